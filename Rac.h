@@ -1,0 +1,65 @@
+// Rac: an exact rational number held as a 32-bit signed numerator and
+// denominator.
+//
+// Values are stored exactly as constructed: no reduction to lowest terms and
+// no movement of a sign from the denominator to the numerator. Only the four
+// arithmetic operators reduce their result, by the greatest common divisor of
+// its numerator and denominator, and they keep the signs their formulas give:
+//
+//   +   sz * a.n + a.sz * n   over   n * a.n
+//   -   sz * a.n - a.sz * n   over   n * a.n
+//   *   sz * a.sz             over   n * a.n
+//   /   sz * a.n              over   n * a.sz
+//
+// The formulas are evaluated exactly in 64-bit integers, so a result is exact
+// whenever its reduced numerator and denominator lie in -2147483647 ...
+// 2147483647; a result outside that range raises Rac::Tulcsordulas. No value
+// ever holds -2147483648, a zero denominator or an unreduced overflow.
+#ifndef RAC_H
+#define RAC_H
+
+class Rac {
+ public:
+  // The error raised, by value, by the operations below.
+  enum Kivetel {
+    NullaNevezo = 0,  // a zero denominator
+    Tulcsordulas = 1  // a part outside -2147483647 ... 2147483647
+  };
+
+  // Makes 0 over 1.
+  Rac();
+
+  // Makes p over q, stored as given. Raises NullaNevezo when q is 0 (tested
+  // first), Tulcsordulas when p or q is -2147483648; nothing else.
+  Rac(int p, int q);
+
+  // Sum, difference, product and quotient, reduced by the greatest common
+  // divisor of the result's numerator and denominator (1 when the numerator
+  // is 0, so 0 over 4 stays 0 over 4). Raise Tulcsordulas when the reduced
+  // result does not fit; operator/ raises NullaNevezo when a's numerator is 0.
+  Rac operator+(Rac a);
+  Rac operator-(Rac a);
+  Rac operator*(Rac a);
+  Rac operator/(Rac a);
+
+  // Exact numeric order for every pair of values, whatever the signs of the
+  // denominators. Equal values, also in different terms (1/2 and 2/4), give
+  // false for both.
+  bool operator<(Rac a);
+  bool operator>(Rac a);
+
+  // Writes the value as one line to std::cout: "sz" followed by std::endl
+  // (a flush) when n is 1, otherwise "(sz/n)\n" with no flush.
+  void Kiir();
+
+ private:
+  int sz;  // numerator
+  int n;   // denominator, never 0
+};
+
+// Greatest common divisor of the magnitudes of a and b; 1 when either is 0.
+// Accepts every int: lnko(-2147483648, 6) is 2. Raises Rac::Tulcsordulas for
+// lnko(-2147483648, -2147483648), whose answer 2147483648 no int can hold.
+int lnko(int a, int b);
+
+#endif  // RAC_H
