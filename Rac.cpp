@@ -97,8 +97,7 @@ Rac::Rac(int p, int q) : sz(p), n(q) {
   if (q == 0) {
     throw NullaNevezo;
   }
-  if (p == std::numeric_limits<int>::min() ||
-      q == std::numeric_limits<int>::min()) {
+  if (p == std::numeric_limits<int>::min() || q == std::numeric_limits<int>::min()) {
     throw Tulcsordulas;
   }
 }

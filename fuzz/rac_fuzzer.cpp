@@ -23,24 +23,27 @@ struct Decoded {
 
 Decoded decode(const std::uint8_t* data, std::size_t size) {
   std::uint8_t bytes[17] = {};
-  if (size > 0) std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
+  if (size > 0) {  // data may be null when size is 0
+    std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
+  }
   Decoded d;
   d.operation = bytes[0];
-  for (int k = 0; k < 4; ++k) {
+  for (std::size_t k = 0; k < 4; ++k) {
     const std::uint8_t* part = bytes + 1 + 4 * k;
-    const std::uint32_t bits = part[0] | part[1] << 8 | part[2] << 16 |
-                               static_cast<std::uint32_t>(part[3]) << 24;
+    const std::uint32_t bits =
+        part[0] | part[1] << 8 | part[2] << 16 | static_cast<std::uint32_t>(part[3]) << 24;
     std::memcpy(&d.parts[k], &bits, sizeof bits);  // two's complement
   }
   return d;
 }
 
-void expectSame(const std::string& actual, const std::string& expected,
-                const std::string& what, const Decoded& d) {
-  if (actual == expected) return;
+void expectSame(const std::string& actual, const std::string& expected, const std::string& what,
+                const Decoded& d) {
+  if (actual == expected) {
+    return;
+  }
   std::fprintf(stderr, "%s on %d/%d and %d/%d: got \"%s\", expected \"%s\"\n", what.c_str(),
-               d.parts[0], d.parts[1], d.parts[2], d.parts[3], actual.c_str(),
-               expected.c_str());
+               d.parts[0], d.parts[1], d.parts[2], d.parts[3], actual.c_str(), expected.c_str());
   std::abort();
 }
 
@@ -61,7 +64,10 @@ void checkKiirFlushes(int p, int q, const Decoded& d) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Decoded d = decode(data, size);
-  const int aSz = d.parts[0], aN = d.parts[1], bSz = d.parts[2], bN = d.parts[3];
+  const int aSz = d.parts[0];
+  const int aN = d.parts[1];
+  const int bSz = d.parts[2];
+  const int bN = d.parts[3];
   static const char kOperators[] = {'+', '-', '*', '/', '<', '>'};
   const unsigned choice = d.operation % 9;
   if (choice < 6) {

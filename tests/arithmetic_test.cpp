@@ -17,8 +17,8 @@ struct Case {
 
 void expectOutcomes(const Case* begin, const Case* end) {
   for (const Case* c = begin; c != end; ++c) {
-    SCOPED_TRACE(::testing::Message() << c->aSz << "/" << c->aN << " " << c->op
-                                      << " " << c->bSz << "/" << c->bN);
+    SCOPED_TRACE(::testing::Message()
+                 << c->aSz << "/" << c->aN << " " << c->op << " " << c->bSz << "/" << c->bN);
     EXPECT_EQ(outcome(c->aSz, c->aN, c->op, c->bSz, c->bN), c->expected);
   }
 }
@@ -35,8 +35,8 @@ TEST(Arithmetic, ReducesByTheGreatestCommonDivisorAndKeepsTheFormulasSigns) {
       {256, 256, '*', 256, 256, "1\n"},
       {1, 2, '/', -1, 3, "(3/-2)\n"},
       {1, -2, '*', 1, 2, "(1/-4)\n"},
-      {-1, -2, '+', -1, -2, "1\n"},    // 4 over 4
-      {1, -1, '*', 1, -1, "1\n"},      // -1 * -1 over -1 * -1 is 1 over 1
+      {-1, -2, '+', -1, -2, "1\n"},  // 4 over 4
+      {1, -1, '*', 1, -1, "1\n"},    // -1 * -1 over -1 * -1 is 1 over 1
       {-1, 1, '*', -1, 1, "1\n"},
       {3, 1, '/', -1, 1, "(3/-1)\n"},  // only a denominator of 1 prints bare
       {-6, 4, '-', 1, 4, "(-7/4)\n"},  // -28 over 16
@@ -78,20 +78,18 @@ TEST(Arithmetic, WideIntermediatesReduceExactly) {
   };
   const WideCase cases[] = {
       {{65536, 65536, '*', 65536, 65536, "1\n"}, std::int64_t{65536} * 65536},
-      {{INT_MAX, INT_MAX, '*', INT_MAX, INT_MAX, "1\n"},
-       std::int64_t{INT_MAX} * INT_MAX},
+      {{INT_MAX, INT_MAX, '*', INT_MAX, INT_MAX, "1\n"}, std::int64_t{INT_MAX} * INT_MAX},
       {{INT_MAX, 2, '+', INT_MAX, 2, "2147483647\n"},
        std::int64_t{INT_MAX} * 2 + std::int64_t{INT_MAX} * 2},
       {{-INT_MAX, 3, '-', INT_MAX, 6, "(-2147483647/2)\n"},
        std::int64_t{-INT_MAX} * 6 - std::int64_t{INT_MAX} * 3},
-      {{INT_MAX, 65536, '/', INT_MAX, 65536, "1\n"},
-       std::int64_t{INT_MAX} * 65536},
+      {{INT_MAX, 65536, '/', INT_MAX, 65536, "1\n"}, std::int64_t{INT_MAX} * 65536},
       {{-INT_MAX, INT_MAX, '+', INT_MAX, -INT_MAX, "(2/-1)\n"},
        std::int64_t{-INT_MAX} * -INT_MAX + std::int64_t{INT_MAX} * INT_MAX},
   };
   for (const WideCase& w : cases) {
-    SCOPED_TRACE(::testing::Message() << w.c.aSz << "/" << w.c.aN << " "
-                                      << w.c.op << " " << w.c.bSz << "/" << w.c.bN);
+    SCOPED_TRACE(::testing::Message()
+                 << w.c.aSz << "/" << w.c.aN << " " << w.c.op << " " << w.c.bSz << "/" << w.c.bN);
     ASSERT_GT(std::llabs(w.formed), std::int64_t{INT_MAX});
     EXPECT_EQ(outcome(w.c.aSz, w.c.aN, w.c.op, w.c.bSz, w.c.bN), w.c.expected);
   }

@@ -15,8 +15,8 @@ struct Order {
 
 void expectOrders(const Order* begin, const Order* end) {
   for (const Order* o = begin; o != end; ++o) {
-    SCOPED_TRACE(::testing::Message() << o->aSz << "/" << o->aN << " vs "
-                                      << o->bSz << "/" << o->bN);
+    SCOPED_TRACE(::testing::Message()
+                 << o->aSz << "/" << o->aN << " vs " << o->bSz << "/" << o->bN);
     EXPECT_EQ(outcome(o->aSz, o->aN, '<', o->bSz, o->bN), o->less);
     EXPECT_EQ(outcome(o->aSz, o->aN, '>', o->bSz, o->bN), o->greater);
   }

@@ -1,6 +1,5 @@
 // Runs the built rac-demo as a user would and checks everything it does.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -36,7 +35,9 @@ DemoRun runDemo(const std::string& tail) {
   const std::string command = shellQuoted(RAC_DEMO_PATH) + " " + tail;
   DemoRun run{"", -1};
   FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
+  if (pipe == nullptr) {
+    return run;
+  }
   char chunk[4096];
   for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) {
     run.output.append(chunk, got);
@@ -65,7 +66,9 @@ TEST(Demo, PrintsTheHundredthsByteForByteWhateverItIsGiven) {
 }
 
 TEST(Demo, ReportsALostWriteAsFailure) {
-  if (!std::ifstream("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  if (!std::ifstream("/dev/full")) {
+    GTEST_SKIP() << "no /dev/full here";
+  }
   const DemoRun run = runDemo("> /dev/full");
   ASSERT_TRUE(WIFEXITED(run.status));
   EXPECT_NE(WEXITSTATUS(run.status), 0);

@@ -31,7 +31,8 @@ class PartSource {
       case 3:
         return draw(INT_MIN, INT_MAX);
       case 4: {
-        static const int kLimits[] = {0, 1, -1, 2, INT_MAX, -INT_MAX, INT_MIN, INT_MAX - 1, 65536, -65536};
+        static const int kLimits[] = {0,        1,       -1,          2,     INT_MAX,
+                                      -INT_MAX, INT_MIN, INT_MAX - 1, 65536, -65536};
         return kLimits[draw(0, 9)];
       }
       default:
@@ -40,9 +41,7 @@ class PartSource {
   }
 
  private:
-  int draw(int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random_);
-  }
+  int draw(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
   std::mt19937_64 random_;
   int shared_ = 1;
@@ -54,11 +53,12 @@ TEST(Differential, EveryOperatorMatchesTheWideModel) {
   PartSource parts(0x5eed2026);
   for (int k = 0; k < 100000; ++k) {
     parts.newSharedFactor();
-    const int aSz = parts.next(), aN = parts.next();
-    const int bSz = parts.next(), bN = parts.next();
+    const int aSz = parts.next();
+    const int aN = parts.next();
+    const int bSz = parts.next();
+    const int bN = parts.next();
     for (char op : {'+', '-', '*', '/', '<', '>'}) {
-      ASSERT_EQ(outcome(aSz, aN, op, bSz, bN),
-                wide_reference::outcome(aSz, aN, op, bSz, bN))
+      ASSERT_EQ(outcome(aSz, aN, op, bSz, bN), wide_reference::outcome(aSz, aN, op, bSz, bN))
           << aSz << "/" << aN << " " << op << " " << bSz << "/" << bN;
     }
     ASSERT_EQ(lnkoOutcome(aSz, bSz), wide_reference::lnkoOutcome(aSz, bSz))

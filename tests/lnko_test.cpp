@@ -12,10 +12,16 @@ namespace {
 int subtractionGcd(int a, int b) {
   a = a < 0 ? -a : a;
   b = b < 0 ? -b : b;
-  if (a == 0 || b == 0) return 1;
+  if (a == 0 || b == 0) {
+    return 1;
+  }
   while (a != b) {
-    if (a > b) a -= b;
-    if (b > a) b -= a;
+    if (a > b) {
+      a -= b;
+    }
+    if (b > a) {
+      b -= a;
+    }
   }
   return a;
 }

@@ -19,8 +19,8 @@ class CoutCapture {
   CoutCapture(const CoutCapture&) = delete;
   CoutCapture& operator=(const CoutCapture&) = delete;
 
-  std::string text() const { return buffer_.str(); }
-  int flushes() const { return buffer_.syncs; }
+  [[nodiscard]] std::string text() const { return buffer_.str(); }
+  [[nodiscard]] int flushes() const { return buffer_.syncs; }
 
  private:
   struct CountingBuffer : std::stringbuf {

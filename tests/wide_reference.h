@@ -10,7 +10,8 @@
 
 namespace wide_reference {
 
-__extension__ typedef __int128 Int128;
+// __extension__ keeps -Wpedantic quiet about __int128; it applies to typedef only.
+__extension__ typedef __int128 Int128;  // NOLINT(modernize-use-using)
 
 constexpr Int128 kLargestPart = 2147483647;
 
@@ -30,7 +31,9 @@ inline std::string printed(Int128 sz, Int128 n) {
 inline Int128 gcdOrOne(Int128 a, Int128 b) {
   a = absolute(a);
   b = absolute(b);
-  if (a == 0 || b == 0) return 1;
+  if (a == 0 || b == 0) {
+    return 1;
+  }
   while (b != 0) {
     const Int128 r = a % b;
     a = b;
@@ -40,8 +43,12 @@ inline Int128 gcdOrOne(Int128 a, Int128 b) {
 }
 
 inline std::string constructed(Int128 p, Int128 q) {
-  if (q == 0) return "raises NullaNevezo";
-  if (!fits(p) || !fits(q)) return "raises Tulcsordulas";
+  if (q == 0) {
+    return "raises NullaNevezo";
+  }
+  if (!fits(p) || !fits(q)) {
+    return "raises Tulcsordulas";
+  }
   return printed(p, q);
 }
 
@@ -53,7 +60,9 @@ inline std::string lnkoOutcome(Int128 a, Int128 b) {
 // a = aSz/aN op b = bSz/bN, with construction's errors first.
 inline std::string outcome(Int128 aSz, Int128 aN, char op, Int128 bSz, Int128 bN) {
   for (const std::string& made : {constructed(aSz, aN), constructed(bSz, bN)}) {
-    if (made.rfind("raises", 0) == 0) return made;
+    if (made.rfind("raises", 0) == 0) {
+      return made;
+    }
   }
   if (op == '<' || op == '>') {
     // a - b = (aSz * bN - bSz * aN) / (aN * bN); its sign is the order.
@@ -76,7 +85,9 @@ inline std::string outcome(Int128 aSz, Int128 aN, char op, Int128 bSz, Int128 bN
       n = aN * bN;
       break;
     case '/':
-      if (bSz == 0) return "raises NullaNevezo";
+      if (bSz == 0) {
+        return "raises NullaNevezo";
+      }
       sz = aSz * bN;
       n = aN * bSz;
       break;
@@ -86,7 +97,9 @@ inline std::string outcome(Int128 aSz, Int128 aN, char op, Int128 bSz, Int128 bN
   const Int128 c = gcdOrOne(sz, n);
   sz /= c;
   n /= c;
-  if (!fits(sz) || !fits(n)) return "raises Tulcsordulas";
+  if (!fits(sz) || !fits(n)) {
+    return "raises Tulcsordulas";
+  }
   return printed(sz, n);
 }
 
