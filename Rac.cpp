@@ -28,21 +28,21 @@ std::uint64_t magnitude(Wide x) {
 }
 
 // Greatest common divisor of two non-zero magnitudes, by the binary method:
-// strip the common power of two, then subtract the smaller odd value from the
-// larger one and strip the difference's factors of two until both agree. Each
-// step at least halves the larger value, so this takes logarithmic time and
-// needs no division.
+// strip the common power of two, then replace the larger of the two odd
+// values by their difference stripped of its factors of two, until both
+// agree. Each step at least halves the larger value, so this takes
+// logarithmic time and needs no division. The steps are written as selections
+// rather than branches: which value is larger changes unpredictably.
 template <class Unsigned>
 Unsigned binaryGcd(Unsigned a, Unsigned b) {
   const int commonTwos = countTrailingZeros(a | b);
   a >>= countTrailingZeros(a);
   b >>= countTrailingZeros(b);
   while (a != b) {
-    if (a > b) {
-      std::swap(a, b);
-    }
-    b -= a;  // even and non-zero, since a and b are odd and differ
-    b >>= countTrailingZeros(b);
+    const Unsigned smaller = a < b ? a : b;
+    const Unsigned difference = a < b ? b - a : a - b;  // even and non-zero
+    a = difference >> countTrailingZeros(difference);
+    b = smaller;
   }
   return a << commonTwos;
 }
