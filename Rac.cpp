@@ -14,63 +14,54 @@ using Wide = std::int64_t;
 
 constexpr Wide kLargestPart = std::numeric_limits<int>::max();
 
-int countTrailingZeros(std::uint32_t x) { return __builtin_ctz(x); }
 int countTrailingZeros(std::uint64_t x) { return __builtin_ctzll(x); }
-
-std::uint32_t magnitude(int x) {
-  const auto bits = static_cast<std::uint32_t>(x);
-  return x < 0 ? 0U - bits : bits;
-}
 
 std::uint64_t magnitude(Wide x) {
   const auto bits = static_cast<std::uint64_t>(x);
   return x < 0 ? 0U - bits : bits;
 }
 
-// Greatest common divisor of two non-zero magnitudes, by the binary method:
-// strip the common power of two, then replace the larger of the two odd
-// values by their difference stripped of its factors of two, until both
-// agree. Each step at least halves the larger value, so this takes
-// logarithmic time and needs no division. The steps are written as selections
-// rather than branches: which value is larger changes unpredictably.
-template <class Unsigned>
-Unsigned binaryGcd(Unsigned a, Unsigned b) {
+// Greatest common divisor of two non-zero magnitudes below 2^63, by the
+// binary method: strip the common power of two, then replace the larger of
+// the two odd values by their difference stripped of its factors of two,
+// until both agree. Each step at least halves the larger value, so this takes
+// logarithmic time and needs no division. The step is written without
+// branches, since which value is larger changes unpredictably, and counts the
+// difference's factors of two from the signed difference while its magnitude
+// is still being selected.
+std::uint64_t binaryGcd(std::uint64_t a, std::uint64_t b) {
   const int commonTwos = countTrailingZeros(a | b);
   a >>= countTrailingZeros(a);
   b >>= countTrailingZeros(b);
   while (a != b) {
-    const Unsigned smaller = a < b ? a : b;
-    const Unsigned difference = a < b ? b - a : a - b;  // even and non-zero
-    a = difference >> countTrailingZeros(difference);
-    b = smaller;
+    const Wide difference = static_cast<Wide>(b) - static_cast<Wide>(a);
+    const int twos = countTrailingZeros(static_cast<std::uint64_t>(difference));
+    b = a < b ? a : b;
+    a = static_cast<std::uint64_t>(difference < 0 ? -difference : difference) >> twos;
   }
   return a << commonTwos;
 }
 
 // The divisor the arithmetic reduces by: the greatest common divisor of the
 // magnitudes, or 1 when either is 0.
-template <class Unsigned>
-Unsigned reducingDivisor(Unsigned a, Unsigned b) {
+std::uint64_t reducingDivisor(std::uint64_t a, std::uint64_t b) {
   return a == 0 || b == 0 ? 1 : binaryGcd(a, b);
 }
 
 // Divides sz and n by the divisor of their magnitudes and returns the parts,
 // which keep their signs. Raises Tulcsordulas when a part does not fit.
-// Values that fit in 32 bits, the common case, take the narrow gcd and
-// division.
+// Values that fit in 32 bits, the common case, take the narrow division.
 std::pair<int, int> reduced(Wide sz, Wide n) {
   const std::uint64_t szMagnitude = magnitude(sz);
   const std::uint64_t nMagnitude = magnitude(n);
+  const std::uint64_t c = reducingDivisor(szMagnitude, nMagnitude);
   std::uint64_t szQuotient = 0;
   std::uint64_t nQuotient = 0;
   if ((szMagnitude | nMagnitude) <= std::numeric_limits<std::uint32_t>::max()) {
-    const auto sz32 = static_cast<std::uint32_t>(szMagnitude);
-    const auto n32 = static_cast<std::uint32_t>(nMagnitude);
-    const std::uint32_t c = reducingDivisor(sz32, n32);
-    szQuotient = sz32 / c;
-    nQuotient = n32 / c;
+    const auto c32 = static_cast<std::uint32_t>(c);
+    szQuotient = static_cast<std::uint32_t>(szMagnitude) / c32;
+    nQuotient = static_cast<std::uint32_t>(nMagnitude) / c32;
   } else {
-    const std::uint64_t c = reducingDivisor(szMagnitude, nMagnitude);
     szQuotient = szMagnitude / c;
     nQuotient = nMagnitude / c;
   }
@@ -142,7 +133,7 @@ void Rac::Kiir() {
 }
 
 int lnko(int a, int b) {
-  const std::uint32_t c = reducingDivisor(magnitude(a), magnitude(b));
+  const std::uint64_t c = reducingDivisor(magnitude(Wide{a}), magnitude(Wide{b}));
   if (c > kLargestPart) {
     throw Rac::Tulcsordulas;
   }

@@ -155,15 +155,19 @@ void runStdGcd(benchmark::State& state, const std::vector<std::pair<int, int>>& 
   }
 }
 
-// Collects each run's CPU time so that the end of the run can print every
-// case beside its baseline. Names are "case/subject"; the baseline's subject
-// is not "Rac".
+// Collects each run's CPU time (the median's, when the runs are repeated) so
+// that the end of the run can print every case beside its baseline. Names are
+// "case/subject"; the baseline's subject is not "Rac".
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      const std::string name = run.benchmark_name();
+      // With repetitions, the median stands for the case.
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") {
+        continue;
+      }
+      const std::string name = run.run_name.str();
       const std::size_t slash = name.rfind('/');
       auto& entry = cases_[name.substr(0, slash)];
       const std::string subject = name.substr(slash + 1);
