@@ -1,5 +1,6 @@
 #include "Rac.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <limits>
@@ -21,15 +22,37 @@ std::uint64_t magnitude(Wide x) {
   return x < 0 ? 0U - bits : bits;
 }
 
+// Remainder of a by b, in 32 bits when a fits there: the narrow division is
+// several times faster than the wide one.
+std::uint64_t remainder(std::uint64_t a, std::uint64_t b) {
+  if (a <= std::numeric_limits<std::uint32_t>::max()) {
+    return static_cast<std::uint32_t>(a) % static_cast<std::uint32_t>(b);
+  }
+  return a % b;
+}
+
+// A ratio of two magnitudes from which one remainder is cheaper than the
+// binary steps it replaces, one for each halving of the larger value.
+constexpr int kSkewBits = 8;
+
 // Greatest common divisor of two non-zero magnitudes below 2^63, by the
 // binary method: strip the common power of two, then replace the larger of
 // the two odd values by their difference stripped of its factors of two,
 // until both agree. Each step at least halves the larger value, so this takes
-// logarithmic time and needs no division. The step is written without
-// branches, since which value is larger changes unpredictably, and counts the
-// difference's factors of two from the signed difference while its magnitude
-// is still being selected.
+// logarithmic time; a value far below the other is first taken as a
+// remainder. The step is written without branches, since which value is
+// larger changes unpredictably, and counts the difference's factors of two
+// from the signed difference while its magnitude is still being selected.
 std::uint64_t binaryGcd(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t smaller = std::min(a, b);
+  b = std::max(a, b);
+  a = smaller;
+  if ((b >> kSkewBits) > a) {
+    b = remainder(b, a);
+    if (b == 0) {
+      return a;
+    }
+  }
   const int commonTwos = countTrailingZeros(a | b);
   a >>= countTrailingZeros(a);
   b >>= countTrailingZeros(b);
