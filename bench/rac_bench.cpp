@@ -51,8 +51,8 @@ std::vector<Parts> boundedOperands() {
 }
 
 // Operands with full-range parts, shaped so that op's result fits after its
-// reduction: a shared denominator for + and -, a shared factor that cancels
-// for * and /. Any pair suits the comparison.
+// reduction: p/q and r/q for +, - and /, p/q and q/r for *. Any pair suits
+// the comparison.
 std::vector<Parts> fullRangeOperands(char op) {
   std::mt19937 random(static_cast<unsigned>(op));
   const int half = INT_MAX / 2;
@@ -64,13 +64,11 @@ std::vector<Parts> fullRangeOperands(char op) {
     switch (op) {
       case '+':
       case '-':
+      case '/':
         operands.push_back({p, q, r, q});
         break;
       case '*':
         operands.push_back({p, q, q, r});
-        break;
-      case '/':
-        operands.push_back({p, q, r, q});
         break;
       default:
         operands.push_back({p, q, r, nonZero(random, INT_MAX)});
@@ -82,6 +80,7 @@ std::vector<Parts> fullRangeOperands(char op) {
 template <class Value>
 std::vector<std::pair<Value, Value>> values(const std::vector<Parts>& operands) {
   std::vector<std::pair<Value, Value>> made;
+  made.reserve(operands.size());
   for (const Parts& o : operands) {
     made.emplace_back(Value(o.aSz, o.aN), Value(o.bSz, o.bN));
   }
@@ -145,6 +144,7 @@ void runLnko(benchmark::State& state, const std::vector<std::pair<int, int>>& pa
 
 void runStdGcd(benchmark::State& state, const std::vector<std::pair<int, int>>& pairs) {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> magnitudes;
+  magnitudes.reserve(pairs.size());
   for (const auto& [a, b] : pairs) {
     magnitudes.emplace_back(magnitude(a), magnitude(b));
   }
