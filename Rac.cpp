@@ -24,7 +24,7 @@ std::uint64_t magnitude(Wide x) {
 
 // Remainder of a by b, in 32 bits when a fits there: the narrow division is
 // several times faster than the wide one.
-std::uint64_t remainder(std::uint64_t a, std::uint64_t b) {
+std::uint64_t remainderOf(std::uint64_t a, std::uint64_t b) {
   if (a <= std::numeric_limits<std::uint32_t>::max()) {
     return static_cast<std::uint32_t>(a) % static_cast<std::uint32_t>(b);
   }
@@ -48,7 +48,7 @@ std::uint64_t binaryGcd(std::uint64_t a, std::uint64_t b) {
   b = std::max(a, b);
   a = smaller;
   if ((b >> kSkewBits) > a) {
-    b = remainder(b, a);
+    b = remainderOf(b, a);
     if (b == 0) {
       return a;
     }
@@ -59,7 +59,7 @@ std::uint64_t binaryGcd(std::uint64_t a, std::uint64_t b) {
   while (a != b) {
     const Wide difference = static_cast<Wide>(b) - static_cast<Wide>(a);
     const int twos = countTrailingZeros(static_cast<std::uint64_t>(difference));
-    b = a < b ? a : b;
+    b = std::min(a, b);
     a = static_cast<std::uint64_t>(difference < 0 ? -difference : difference) >> twos;
   }
   return a << commonTwos;
