@@ -22,13 +22,17 @@ std::uint64_t magnitude(Wide x) {
   return x < 0 ? 0U - bits : bits;
 }
 
-// Remainder of a by b, in 32 bits when a fits there: the narrow division is
-// several times faster than the wide one.
+// Quotient and remainder of a by a divisor b that is at most a (or 1), in 32
+// bits when a fits there, as it mostly does: the narrow division is several
+// times faster than the wide one.
+bool fitsNarrow(std::uint64_t a) { return a <= std::numeric_limits<std::uint32_t>::max(); }
+
+std::uint64_t quotientOf(std::uint64_t a, std::uint64_t b) {
+  return fitsNarrow(a) ? static_cast<std::uint32_t>(a) / static_cast<std::uint32_t>(b) : a / b;
+}
+
 std::uint64_t remainderOf(std::uint64_t a, std::uint64_t b) {
-  if (a <= std::numeric_limits<std::uint32_t>::max()) {
-    return static_cast<std::uint32_t>(a) % static_cast<std::uint32_t>(b);
-  }
-  return a % b;
+  return fitsNarrow(a) ? static_cast<std::uint32_t>(a) % static_cast<std::uint32_t>(b) : a % b;
 }
 
 // A ratio of two magnitudes from which one remainder is cheaper than the
@@ -73,21 +77,13 @@ std::uint64_t reducingDivisor(std::uint64_t a, std::uint64_t b) {
 
 // Divides sz and n by the divisor of their magnitudes and returns the parts,
 // which keep their signs. Raises Tulcsordulas when a part does not fit.
-// Values that fit in 32 bits, the common case, take the narrow division.
 std::pair<int, int> reduced(Wide sz, Wide n) {
   const std::uint64_t szMagnitude = magnitude(sz);
   const std::uint64_t nMagnitude = magnitude(n);
+  // The divisor divides each non-zero magnitude, and is 1 when one is zero.
   const std::uint64_t c = reducingDivisor(szMagnitude, nMagnitude);
-  std::uint64_t szQuotient = 0;
-  std::uint64_t nQuotient = 0;
-  if ((szMagnitude | nMagnitude) <= std::numeric_limits<std::uint32_t>::max()) {
-    const auto c32 = static_cast<std::uint32_t>(c);
-    szQuotient = static_cast<std::uint32_t>(szMagnitude) / c32;
-    nQuotient = static_cast<std::uint32_t>(nMagnitude) / c32;
-  } else {
-    szQuotient = szMagnitude / c;
-    nQuotient = nMagnitude / c;
-  }
+  const std::uint64_t szQuotient = quotientOf(szMagnitude, c);
+  const std::uint64_t nQuotient = quotientOf(nMagnitude, c);
   if (szQuotient > kLargestPart || nQuotient > kLargestPart) {
     throw Rac::Tulcsordulas;
   }
