@@ -99,6 +99,23 @@ Wide signedDifference(int sz, int n, int aSz, int aN) {
   return (n < 0) == (aN < 0) ? cross : -cross;
 }
 
+// "(-2147483647/-2147483647)\n", the longest line Kiir writes.
+constexpr int kLongestLine = 26;
+
+// Writes x in plain decimal so that it ends just before last, and returns
+// where it begins.
+char* decimalEndingAt(char* last, int x) {
+  std::uint64_t digits = magnitude(x);
+  do {
+    *--last = static_cast<char>('0' + digits % 10);
+    digits /= 10;
+  } while (digits != 0);
+  if (x < 0) {
+    *--last = '-';
+  }
+  return last;
+}
+
 }  // namespace
 
 Rac::Rac() : sz(0), n(1) {}
@@ -144,11 +161,26 @@ bool Rac::operator<(Rac a) { return signedDifference(sz, n, a.sz, a.n) < 0; }
 bool Rac::operator>(Rac a) { return signedDifference(sz, n, a.sz, a.n) > 0; }
 
 void Rac::Kiir() {
+  // The line is formed here, from its end back, and written unformatted, so
+  // that neither the stream's flags, fill and width nor its locale can change
+  // the text. A pending width is used up, as by any formatted write.
+  std::cout.width(0);
+  char line[kLongestLine];
+  char* const end = line + kLongestLine;
+  char* first = end;
+  *--first = '\n';
   if (n == 1) {
-    std::cout << sz << std::endl;
-  } else {
-    std::cout << '(' << sz << '/' << n << ")\n";
+    first = decimalEndingAt(first, sz);
+    std::cout.write(first, end - first);
+    std::cout.flush();
+    return;
   }
+  *--first = ')';
+  first = decimalEndingAt(first, n);
+  *--first = '/';
+  first = decimalEndingAt(first, sz);
+  *--first = '(';
+  std::cout.write(first, end - first);
 }
 
 int lnko(int a, int b) {

@@ -48,8 +48,12 @@ class Rac {
   bool operator<(Rac a);
   bool operator>(Rac a);
 
-  // Writes the value as one line to std::cout: "sz" followed by std::endl
-  // (a flush) when n is 1, otherwise "(sz/n)\n" with no flush.
+  // Writes the value as one line to std::cout: "sz\n" and a flush when n is
+  // 1, otherwise "(sz/n)\n" with no flush. The parts are in plain decimal
+  // whatever the stream's flags, fill and locale, which stay as they were; a
+  // width set before the call is used up (reset to 0) and pads nothing. A
+  // failed write sets the stream's state, as any write does, and throws
+  // std::ios_base::failure only where the caller enabled that.
   void Kiir();
 
  private:

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <iostream>
 #include <map>
 #include <numeric>
 #include <random>
@@ -155,6 +156,56 @@ void runStdGcd(benchmark::State& state, const std::vector<std::pair<int, int>>& 
   }
 }
 
+// A stream buffer that takes every character and keeps none, so that the
+// printing cases time the formatting and not a terminal or a file.
+struct DiscardingBuffer : std::streambuf {
+  std::streamsize xsputn(const char* /*s*/, std::streamsize count) override { return count; }
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+};
+
+// Times print on prepared values and their parts, with std::cout sent into
+// a DiscardingBuffer.
+void runPrint(benchmark::State& state, const std::vector<Parts>& operands,
+              void (*print)(Rac, const Parts&)) {
+  const auto pairs = values<Rac>(operands);
+  DiscardingBuffer discard;
+  std::streambuf* saved = std::cout.rdbuf(&discard);
+  std::size_t k = 0;
+  for (auto _ : state) {
+    const std::size_t at = k++ & (kInputs - 1);
+    print(pairs[at].first, operands[at]);
+  }
+  std::cout.rdbuf(saved);
+}
+
+// Bounded values over 1, which Kiir prints bare.
+std::vector<Parts> integralOperands() {
+  std::vector<Parts> operands = boundedOperands();
+  for (Parts& o : operands) {
+    o.aN = 1;
+  }
+  return operands;
+}
+
+// Kiir beside the same text written with <<, from the same parts.
+void registerPrinting() {
+  const std::pair<const char*, std::vector<Parts>> sets[] = {{"kiir/bracketed", boundedOperands()},
+                                                             {"kiir/bare", integralOperands()}};
+  for (const auto& [name, operands] : sets) {
+    const std::string prefix = std::string(name) + "/";
+    benchmark::RegisterBenchmark((prefix + "Rac").c_str(), runPrint, operands,
+                                 [](Rac r, const Parts&) { r.Kiir(); });
+    benchmark::RegisterBenchmark((prefix + "<<").c_str(), runPrint, operands,
+                                 [](Rac, const Parts& o) {
+                                   if (o.aN == 1) {
+                                     std::cout << o.aSz << std::endl;
+                                   } else {
+                                     std::cout << '(' << o.aSz << '/' << o.aN << ")\n";
+                                   }
+                                 });
+  }
+}
+
 // Collects each run's CPU time (the median's, when the runs are repeated) so
 // that the end of the run can print every case beside its baseline. Names are
 // "case/subject"; the baseline's subject is not "Rac".
@@ -239,6 +290,7 @@ void registerAll() {
     benchmark::RegisterBenchmark((std::string(name) + "/Rac").c_str(), runLnko, pairs);
     benchmark::RegisterBenchmark((std::string(name) + "/std::gcd").c_str(), runStdGcd, pairs);
   }
+  registerPrinting();
 }
 
 }  // namespace

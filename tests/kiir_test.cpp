@@ -1,8 +1,74 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iomanip>
+#include <ios>
+#include <locale>
+#include <string>
 
 #include "rac_outcome.h"
+
+namespace {
+
+// Groups digits by three with a comma, as many national locales do.
+struct ThousandsGrouping : std::numpunct<char> {
+  char do_thousands_sep() const override { return ','; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+void imbueGrouping(std::ostream& out) {
+  out.imbue(std::locale(out.getloc(), new ThousandsGrouping));  // the locale owns the facet
+}
+
+// A way a caller may have set up std::cout before Kiir.
+struct StreamSetup {
+  const char* name;
+  void (*apply)(std::ostream&);
+};
+
+const StreamSetup kSetups[] = {
+    {"default", [](std::ostream&) {}},
+    {"hex", [](std::ostream& o) { o << std::hex; }},
+    {"hex showbase uppercase",
+     [](std::ostream& o) { o << std::hex << std::showbase << std::uppercase; }},
+    {"oct", [](std::ostream& o) { o << std::oct; }},
+    {"showpos", [](std::ostream& o) { o << std::showpos; }},
+    {"setw(12)", [](std::ostream& o) { o << std::setw(12); }},
+    {"left setfill('*') setw(12)",
+     [](std::ostream& o) { o << std::left << std::setfill('*') << std::setw(12); }},
+    {"internal setfill('0') setw(12)",
+     [](std::ostream& o) { o << std::internal << std::setfill('0') << std::setw(12); }},
+    {"grouping by three", imbueGrouping},
+    {"all at once",
+     [](std::ostream& o) {
+       imbueGrouping(o);
+       o << std::hex << std::showbase << std::showpos << std::uppercase << std::setprecision(3)
+         << std::internal << std::setfill('0') << std::setw(30);
+     }},
+};
+
+struct Line {
+  int p, q;
+  const char* text;
+  int flushes;
+};
+
+const Line kLines[] = {
+    {-255, 1, "-255\n", 1},
+    {2147483647, 1, "2147483647\n", 1},
+    {1234567, -1, "(1234567/-1)\n", 0},
+    {255, 16, "(255/16)\n", 0},
+    {0, 4, "(0/4)\n", 0},
+    {-INT_MAX, INT_MAX, "(-2147483647/2147483647)\n", 0},
+    {INT_MAX, -INT_MAX, "(2147483647/-2147483647)\n", 0},
+};
+
+// A buffer that takes no character, as a full disk does.
+struct RefusingBuffer : std::streambuf {
+  int_type overflow(int_type /*c*/) override { return traits_type::eof(); }
+};
+
+}  // namespace
 
 TEST(Kiir, PrintsABareIntegerAndFlushes) {
   CoutCapture capture;
@@ -39,4 +105,56 @@ TEST(Kiir, WritesOneLinePerCall) {
   Rac(0, 3).Kiir();
   EXPECT_EQ(capture.text(), "(1/2)\n7\n(0/3)\n");
   EXPECT_EQ(capture.flushes(), 1);
+}
+
+// Whatever the caller did to the stream, the text and the flushes are the
+// same, and the caller's format is kept, but for a width, which is used up.
+TEST(Kiir, PrintsPlainDecimalWhateverTheStreamsFormatAndKeepsIt) {
+  for (const StreamSetup& setup : kSetups) {
+    for (const Line& line : kLines) {
+      SCOPED_TRACE(::testing::Message()
+                   << setup.name << ", Rac(" << line.p << ", " << line.q << ")");
+      CoutCapture capture;
+      setup.apply(std::cout);
+      std::ios expected(nullptr);
+      expected.copyfmt(std::cout);
+      Rac(line.p, line.q).Kiir();
+      EXPECT_EQ(capture.text(), line.text);
+      EXPECT_EQ(capture.flushes(), line.flushes);
+      EXPECT_TRUE(std::cout.good());
+      EXPECT_EQ(std::cout.flags(), expected.flags());
+      EXPECT_EQ(std::cout.fill(), expected.fill());
+      EXPECT_EQ(std::cout.precision(), expected.precision());
+      EXPECT_EQ(std::cout.getloc(), expected.getloc());
+      EXPECT_EQ(std::cout.width(), 0);
+    }
+  }
+}
+
+TEST(Kiir, UsesUpAPendingWidthSoTheNextWriteIsNotPadded) {
+  CoutCapture capture;
+  std::cout << std::setw(6);
+  Rac(1, 2).Kiir();
+  std::cout << 7;
+  EXPECT_EQ(capture.text(), "(1/2)\n7");
+}
+
+TEST(Kiir, AFailedWriteSetsTheStreamsStateAndRaisesNothingOfItsOwn) {
+  for (const Line& line : {kLines[0], kLines[3]}) {  // a bare and a bracketed form
+    SCOPED_TRACE(line.text);
+    Rac r(line.p, line.q);
+    {
+      RefusingBuffer full;
+      CoutRedirect redirect(&full);
+      EXPECT_NO_THROW(r.Kiir());
+      EXPECT_TRUE(std::cout.bad());
+    }
+    {
+      RefusingBuffer full;
+      CoutRedirect redirect(&full);
+      std::cout.exceptions(std::ios_base::badbit);
+      EXPECT_THROW(r.Kiir(), std::ios_base::failure);
+    }
+    EXPECT_EQ(printed(r), line.text);  // the value is as it was
+  }
 }

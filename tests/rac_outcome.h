@@ -11,14 +11,28 @@
 
 #include "Rac.h"
 
+// Points std::cout at another buffer while the object lives; afterwards its
+// own buffer, format and a good state come back.
+class CoutRedirect {
+ public:
+  explicit CoutRedirect(std::streambuf* buffer) : saved_(std::cout.rdbuf(buffer)) {
+    format_.copyfmt(std::cout);
+  }
+  ~CoutRedirect() {
+    std::cout.rdbuf(saved_);  // also clears the state
+    std::cout.copyfmt(format_);
+  }
+  CoutRedirect(const CoutRedirect&) = delete;
+  CoutRedirect& operator=(const CoutRedirect&) = delete;
+
+ private:
+  std::streambuf* saved_;
+  std::ios format_{nullptr};
+};
+
 // Sends std::cout into a buffer while the object lives, counting flushes.
 class CoutCapture {
  public:
-  CoutCapture() : saved_(std::cout.rdbuf(&buffer_)) {}
-  ~CoutCapture() { std::cout.rdbuf(saved_); }
-  CoutCapture(const CoutCapture&) = delete;
-  CoutCapture& operator=(const CoutCapture&) = delete;
-
   [[nodiscard]] std::string text() const { return buffer_.str(); }
   [[nodiscard]] int flushes() const { return buffer_.syncs; }
 
@@ -31,7 +45,7 @@ class CoutCapture {
     }
   };
   CountingBuffer buffer_;
-  std::streambuf* saved_;
+  CoutRedirect redirect_{&buffer_};
 };
 
 // What r.Kiir() writes.
