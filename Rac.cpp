@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Rac.h"
 
 #include <algorithm>
@@ -15,7 +16,23 @@ using Wide = std::int64_t;
 
 constexpr Wide kLargestPart = std::numeric_limits<int>::max();
 
+// The number of trailing zero bits of a non-zero x: one instruction where
+// the compiler has GCC's builtin, otherwise a de Bruijn sequence's lookup,
+// which is branch-free too. RAC_PORTABLE_CTZ forces the lookup, for tests.
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_CTZ)
 int countTrailingZeros(std::uint64_t x) { return __builtin_ctzll(x); }
+#else
+int countTrailingZeros(std::uint64_t x) {
+  // The top six bits of the lowest set bit times this sequence are unique.
+  constexpr std::uint64_t kDeBruijn = 0x03f79d71b4cb0a89U;
+  constexpr unsigned char kPositions[64] = {
+      0,  1,  48, 2,  57, 49, 28, 3,  61, 58, 50, 42, 38, 29, 17, 4,  62, 55, 59, 36, 53, 51,
+      43, 22, 45, 39, 33, 30, 24, 18, 12, 5,  63, 47, 56, 27, 60, 41, 37, 16, 54, 35, 52, 21,
+      44, 32, 23, 11, 46, 26, 40, 15, 34, 20, 31, 10, 25, 14, 19, 9,  13, 8,  7,  6};
+  const std::uint64_t lowest = x & (0U - x);
+  return kPositions[(lowest * kDeBruijn) >> 58];
+}
+#endif
 
 std::uint64_t magnitude(Wide x) {
   const auto bits = static_cast<std::uint64_t>(x);

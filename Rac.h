@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rac: an exact rational number held as a 32-bit signed numerator and
 // denominator.
 //
@@ -18,7 +19,14 @@
 #ifndef RAC_H
 #define RAC_H
 
-class Rac {
+// Marks what a shared librac exports: Rac and lnko, and nothing else.
+#if defined(__GNUC__)
+#define RAC_API __attribute__((visibility("default")))
+#else
+#define RAC_API
+#endif
+
+class RAC_API Rac {
  public:
   // The error raised, by value, by the operations below.
   enum Kivetel {
@@ -64,6 +72,6 @@ class Rac {
 // Greatest common divisor of the magnitudes of a and b; 1 when either is 0.
 // Accepts every int: lnko(-2147483648, 6) is 2. Raises Rac::Tulcsordulas for
 // lnko(-2147483648, -2147483648), whose answer 2147483648 no int can hold.
-int lnko(int a, int b);
+RAC_API int lnko(int a, int b);
 
 #endif  // RAC_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints a greeting and then the hundredths from 0 up to 99/100, each in
 // lowest terms, one per line.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Benchmarks of every Rac operation, each beside a baseline run in the same
 // binary: lnko beside std::gcd, the operators beside boost::rational<int>
 // when Boost is there. Inputs are built before the timed loops with fixed

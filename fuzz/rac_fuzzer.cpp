@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: decodes an operation and two values over the whole int range,
 // runs the operation on Rac and checks the outcome against the exact 128-bit
 // model. A mismatch aborts; so does any exception other than Rac::Kivetel,

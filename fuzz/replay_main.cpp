@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the fuzz target once on each file named on the command line, or on
 // every file in a named directory, for builds without libFuzzer.
 #include <cstddef>

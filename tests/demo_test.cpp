@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the built rac-demo as a user would and checks everything it does.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs every operator and construction on seeded random operands and compares
 // each outcome with the exact 128-bit model in wide_reference.h.
 #include <gtest/gtest.h>

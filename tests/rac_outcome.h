@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test helpers that turn what Rac does into text: what Kiir prints, the answer
 // of a comparison, or the error raised. Comparing texts gives readable
 // failures and lets one table hold every kind of outcome.

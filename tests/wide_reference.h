@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An independent exact model of Rac in 128-bit integers, built from the
 // definitions rather than from the library's code: the operators' formulas,
 // reduction by the greatest common divisor (Euclid's remainders here), the

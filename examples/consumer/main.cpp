@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Uses Rac and lnko from outside the project.
 #include <iostream>
 
