@@ -39,57 +39,81 @@ std::uint64_t magnitude(Wide x) {
   return x < 0 ? 0U - bits : bits;
 }
 
-// Quotient and remainder of a by a divisor b that is at most a (or 1), in 32
-// bits when a fits there, as it mostly does: the narrow division is several
-// times faster than the wide one.
-bool fitsNarrow(std::uint64_t a) { return a <= std::numeric_limits<std::uint32_t>::max(); }
-
-std::uint64_t quotientOf(std::uint64_t a, std::uint64_t b) {
-  return fitsNarrow(a) ? static_cast<std::uint32_t>(a) / static_cast<std::uint32_t>(b) : a / b;
-}
-
+// The remainder of a by a non-zero b, in 32 bits when a fits there: the
+// narrow division is several times faster than the wide one.
 std::uint64_t remainderOf(std::uint64_t a, std::uint64_t b) {
-  return fitsNarrow(a) ? static_cast<std::uint32_t>(a) % static_cast<std::uint32_t>(b) : a % b;
+  const bool narrow = a <= std::numeric_limits<std::uint32_t>::max();
+  return narrow ? static_cast<std::uint32_t>(a) % static_cast<std::uint32_t>(b) : a % b;
 }
 
-// A ratio of two magnitudes from which one remainder is cheaper than the
-// binary steps it replaces, one for each halving of the larger value.
-constexpr int kSkewBits = 8;
+// A positive divisor held as its odd part and its power of two.
+struct Divisor {
+  std::uint64_t odd;
+  int twos;
+
+  static Divisor of(std::uint64_t value) {
+    const int twos = countTrailingZeros(value);
+    return {value >> twos, twos};
+  }
+  [[nodiscard]] std::uint64_t value() const { return odd << twos; }
+};
+
+// When the larger magnitude is more than 2^kSkewShift times the smaller, one
+// remainder is cheaper than the binary steps it saves: each of those takes at
+// least one bit off the value it replaces.
+constexpr int kSkewShift = 8;
 
 // Greatest common divisor of two non-zero magnitudes below 2^63, by the
-// binary method: strip the common power of two, then replace the larger of
-// the two odd values by their difference stripped of its factors of two,
-// until both agree. Each step at least halves the larger value, so this takes
-// logarithmic time; a value far below the other is first taken as a
-// remainder. The step is written without branches, since which value is
-// larger changes unpredictably, and counts the difference's factors of two
-// from the signed difference while its magnitude is still being selected.
-std::uint64_t binaryGcd(std::uint64_t a, std::uint64_t b) {
-  const std::uint64_t smaller = std::min(a, b);
-  b = std::max(a, b);
-  a = smaller;
-  if ((b >> kSkewBits) > a) {
-    b = remainderOf(b, a);
+// binary method: strip the common power of two, then, while the two odd
+// values differ, replace one by the magnitude of their difference stripped
+// of its factors of two, and the other by the smaller of the two. The value
+// replaced at least halves, so this takes logarithmic time; a value far
+// below the other is first taken as a remainder. The step has no branch,
+// since which value is larger changes unpredictably.
+Divisor binaryGcd(std::uint64_t a, std::uint64_t b) {
+  // Both orders are tested at once, so that the common, unskewed pair takes
+  // no branch on which value is larger.
+  const bool aFarBelow = (b >> kSkewShift) > a;
+  const bool bFarBelow = (a >> kSkewShift) > b;
+  if (aFarBelow || bFarBelow) {
+    const std::uint64_t smaller = std::min(a, b);
+    b = remainderOf(std::max(a, b), smaller);
+    a = smaller;
     if (b == 0) {
-      return a;
+      return Divisor::of(a);
     }
   }
-  const int commonTwos = countTrailingZeros(a | b);
-  a >>= countTrailingZeros(a);
-  b >>= countTrailingZeros(b);
+  const int aTwos = countTrailingZeros(a);
+  const int bTwos = countTrailingZeros(b);
+  const int commonTwos = std::min(aTwos, bTwos);
+  a >>= aTwos;
+  b >>= bTwos;
   while (a != b) {
     const Wide difference = static_cast<Wide>(b) - static_cast<Wide>(a);
     const int twos = countTrailingZeros(static_cast<std::uint64_t>(difference));
     b = std::min(a, b);
     a = static_cast<std::uint64_t>(difference < 0 ? -difference : difference) >> twos;
   }
-  return a << commonTwos;
+  return {a, commonTwos};
 }
 
 // The divisor the arithmetic reduces by: the greatest common divisor of the
 // magnitudes, or 1 when either is 0.
-std::uint64_t reducingDivisor(std::uint64_t a, std::uint64_t b) {
-  return a == 0 || b == 0 ? 1 : binaryGcd(a, b);
+Divisor reducingDivisor(std::uint64_t a, std::uint64_t b) {
+  return a == 0 || b == 0 ? Divisor{1, 0} : binaryGcd(a, b);
+}
+
+// The inverse of an odd x modulo 2^64: x * inverseOfOdd(x) == 1 in
+// std::uint64_t. Newton's iteration from a start that is right in the low 5
+// bits; each round squares the error, so four rounds make 80 >= 64 bits.
+std::uint64_t inverseOfOdd(std::uint64_t x) {
+  std::uint64_t inverse = (3 * x) ^ 2U;
+  std::uint64_t error = 1 - x * inverse;
+  for (int round = 0; round < 4; ++round) {
+    inverse *= 1 + error;
+    error *= error;
+  }
+  return inverse;
 }
 
 // Divides sz and n by the divisor of their magnitudes and returns the parts,
@@ -97,10 +121,13 @@ std::uint64_t reducingDivisor(std::uint64_t a, std::uint64_t b) {
 std::pair<int, int> reduced(Wide sz, Wide n) {
   const std::uint64_t szMagnitude = magnitude(sz);
   const std::uint64_t nMagnitude = magnitude(n);
-  // The divisor divides each non-zero magnitude, and is 1 when one is zero.
-  const std::uint64_t c = reducingDivisor(szMagnitude, nMagnitude);
-  const std::uint64_t szQuotient = quotientOf(szMagnitude, c);
-  const std::uint64_t nQuotient = quotientOf(nMagnitude, c);
+  // The divisor divides each magnitude exactly (or is 1), so each quotient
+  // is the product with the inverse of its odd part: far faster than a
+  // division.
+  const Divisor c = reducingDivisor(szMagnitude, nMagnitude);
+  const std::uint64_t inverse = inverseOfOdd(c.odd);
+  const std::uint64_t szQuotient = (szMagnitude >> c.twos) * inverse;
+  const std::uint64_t nQuotient = (nMagnitude >> c.twos) * inverse;
   if (szQuotient > kLargestPart || nQuotient > kLargestPart) {
     throw Rac::Tulcsordulas;
   }
@@ -109,9 +136,10 @@ std::pair<int, int> reduced(Wide sz, Wide n) {
   return {sz < 0 ? -szPart : szPart, n < 0 ? -nPart : nPart};
 }
 
-// sz / n - aSz / aN carries the sign of (sz * aN - aSz * n) * n * aN; the
-// product of the denominators only contributes its sign.
-Wide signedDifference(int sz, int n, int aSz, int aN) {
+// A value with the sign of sz / n - aSz / aN: that difference is
+// (sz * aN - aSz * n) / (n * aN), and the product of the denominators only
+// contributes its sign.
+Wide signOfDifference(int sz, int n, int aSz, int aN) {
   const Wide cross = Wide{sz} * aN - Wide{aSz} * n;
   return (n < 0) == (aN < 0) ? cross : -cross;
 }
@@ -173,9 +201,9 @@ Rac Rac::operator/(Rac a) {
   return sv;
 }
 
-bool Rac::operator<(Rac a) { return signedDifference(sz, n, a.sz, a.n) < 0; }
+bool Rac::operator<(Rac a) { return signOfDifference(sz, n, a.sz, a.n) < 0; }
 
-bool Rac::operator>(Rac a) { return signedDifference(sz, n, a.sz, a.n) > 0; }
+bool Rac::operator>(Rac a) { return signOfDifference(sz, n, a.sz, a.n) > 0; }
 
 void Rac::Kiir() {
   // The line is formed here, from its end back, and written unformatted, so
@@ -201,7 +229,7 @@ void Rac::Kiir() {
 }
 
 int lnko(int a, int b) {
-  const std::uint64_t c = reducingDivisor(magnitude(Wide{a}), magnitude(Wide{b}));
+  const std::uint64_t c = reducingDivisor(magnitude(Wide{a}), magnitude(Wide{b})).value();
   if (c > kLargestPart) {
     throw Rac::Tulcsordulas;
   }

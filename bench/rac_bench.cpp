@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Benchmarks of every Rac operation, each beside a baseline run in the same
-// binary: lnko beside std::gcd, the operators beside boost::rational<int>
-// when Boost is there. Inputs are built before the timed loops with fixed
-// seeds. After the usual output the run prints each case's time as a ratio
-// to its baseline.
+// Benchmarks of every Rac operation, each beside baselines run in the same
+// binary: lnko beside std::gcd; the operators beside the same formulas in
+// int64_t reduced with std::gcd (what a user would write without Rac) and
+// beside boost::rational<int> when Boost is there; Kiir beside the same text
+// written with <<. Inputs are built before the timed loops from named seeds.
+// After the usual output the run prints each case's time as a ratio to each
+// of its baselines'.
 #include <benchmark/benchmark.h>
 
 #include <climits>
@@ -25,12 +27,39 @@
 
 namespace {
 
-constexpr std::size_t kInputs = 1024;  // a power of two: the loops wrap with a mask
+// Each case cycles through this many prepared inputs; a power of two, so
+// that the index wraps with a mask.
+constexpr std::size_t kInputs = 1024;
+static_assert((kInputs & (kInputs - 1)) == 0, "kInputs must be a power of two");
+
 constexpr int kBounded = 32767;
 
-struct Parts {
-  int aSz, aN, bSz, bN;
-};
+// The seeds of the input sets.
+constexpr unsigned kBoundedSeed = 32767;
+constexpr unsigned kFullRangeSeed = 2026;
+constexpr unsigned kRandomPairSeed = 2147483647;
+constexpr unsigned kSkewedPairSeed = 1;
+
+// Times work on each prepared input in turn.
+template <class Input, class Work>
+void runCycling(benchmark::State& state, const std::vector<Input>& inputs, Work work) {
+  std::size_t k = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(work(inputs[k++ & (kInputs - 1)]));
+  }
+}
+
+// kInputs values of make(random), from a generator seeded with seed.
+template <class Make>
+auto generate(unsigned seed, Make make) {
+  std::mt19937 random(seed);
+  std::vector<decltype(make(random))> inputs;
+  inputs.reserve(kInputs);
+  for (std::size_t k = 0; k < kInputs; ++k) {
+    inputs.push_back(make(random));
+  }
+  return inputs;
+}
 
 int draw(std::mt19937& random, int low, int high) {
   return std::uniform_int_distribution<int>(low, high)(random);
@@ -41,25 +70,24 @@ int nonZero(std::mt19937& random, int bound) {
   return draw(random, 0, 1) == 0 ? magnitude : -magnitude;
 }
 
+struct Parts {
+  int aSz, aN, bSz, bN;
+};
+
 // Operands whose parts are at most 32767 in magnitude.
 std::vector<Parts> boundedOperands() {
-  std::mt19937 random(32767);
-  std::vector<Parts> operands;
-  for (std::size_t k = 0; k < kInputs; ++k) {
-    operands.push_back({draw(random, -kBounded, kBounded), nonZero(random, kBounded),
-                        nonZero(random, kBounded), nonZero(random, kBounded)});
-  }
-  return operands;
+  return generate(kBoundedSeed, [](std::mt19937& random) {
+    return Parts{draw(random, -kBounded, kBounded), nonZero(random, kBounded),
+                 nonZero(random, kBounded), nonZero(random, kBounded)};
+  });
 }
 
 // Operands with full-range parts, shaped so that op's result fits after its
 // reduction: p/q and r/q for +, - and /, p/q and q/r for *. Any pair suits
 // the comparison.
 std::vector<Parts> fullRangeOperands(char op) {
-  std::mt19937 random(static_cast<unsigned>(op));
-  const int half = INT_MAX / 2;
-  std::vector<Parts> operands;
-  for (std::size_t k = 0; k < kInputs; ++k) {
+  return generate(kFullRangeSeed + static_cast<unsigned>(op), [op](std::mt19937& random) {
+    const int half = INT_MAX / 2;
     const int p = nonZero(random, half);
     const int q = nonZero(random, INT_MAX);
     const int r = nonZero(random, half);
@@ -67,116 +95,13 @@ std::vector<Parts> fullRangeOperands(char op) {
       case '+':
       case '-':
       case '/':
-        operands.push_back({p, q, r, q});
-        break;
+        return Parts{p, q, r, q};
       case '*':
-        operands.push_back({p, q, q, r});
-        break;
+        return Parts{p, q, q, r};
       default:
-        operands.push_back({p, q, r, nonZero(random, INT_MAX)});
+        return Parts{p, q, r, nonZero(random, INT_MAX)};
     }
-  }
-  return operands;
-}
-
-template <class Value>
-std::vector<std::pair<Value, Value>> values(const std::vector<Parts>& operands) {
-  std::vector<std::pair<Value, Value>> made;
-  made.reserve(operands.size());
-  for (const Parts& o : operands) {
-    made.emplace_back(Value(o.aSz, o.aN), Value(o.bSz, o.bN));
-  }
-  return made;
-}
-
-// Times op on prepared pairs of values.
-template <class Value, class Op>
-void runOperator(benchmark::State& state, const std::vector<Parts>& operands, Op op) {
-  const auto pairs = values<Value>(operands);
-  std::size_t k = 0;
-  for (auto _ : state) {
-    auto [a, b] = pairs[k++ & (kInputs - 1)];
-    benchmark::DoNotOptimize(op(a, b));
-  }
-}
-
-// Times construction of both operands from their parts plus one +.
-template <class Value>
-void runConstructAndAdd(benchmark::State& state, const std::vector<Parts>& operands) {
-  std::size_t k = 0;
-  for (auto _ : state) {
-    const Parts& o = operands[k++ & (kInputs - 1)];
-    benchmark::DoNotOptimize(Value(o.aSz, o.aN) + Value(o.bSz, o.bN));
-  }
-}
-
-std::uint32_t magnitude(int x) {
-  const auto bits = static_cast<std::uint32_t>(x);
-  return x < 0 ? 0U - bits : bits;
-}
-
-std::vector<std::pair<int, int>> randomPairs() {
-  std::mt19937 random(2147483647);
-  std::vector<std::pair<int, int>> pairs;
-  for (std::size_t k = 0; k < kInputs; ++k) {
-    pairs.emplace_back(nonZero(random, INT_MAX), nonZero(random, INT_MAX));
-  }
-  return pairs;
-}
-
-// A small value beside a large one, such as (1, 2147483647).
-std::vector<std::pair<int, int>> skewedPairs() {
-  std::mt19937 random(1);
-  std::vector<std::pair<int, int>> pairs;
-  for (std::size_t k = 0; k < kInputs; ++k) {
-    const int small = draw(random, 1, 16);
-    const int large = INT_MAX - draw(random, 0, 1000);
-    pairs.push_back(k % 2 == 0 ? std::make_pair(small, large) : std::make_pair(large, small));
-  }
-  return pairs;
-}
-
-void runLnko(benchmark::State& state, const std::vector<std::pair<int, int>>& pairs) {
-  std::size_t k = 0;
-  for (auto _ : state) {
-    const auto& [a, b] = pairs[k++ & (kInputs - 1)];
-    benchmark::DoNotOptimize(lnko(a, b));
-  }
-}
-
-void runStdGcd(benchmark::State& state, const std::vector<std::pair<int, int>>& pairs) {
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> magnitudes;
-  magnitudes.reserve(pairs.size());
-  for (const auto& [a, b] : pairs) {
-    magnitudes.emplace_back(magnitude(a), magnitude(b));
-  }
-  std::size_t k = 0;
-  for (auto _ : state) {
-    const auto& [a, b] = magnitudes[k++ & (kInputs - 1)];
-    benchmark::DoNotOptimize(std::gcd(a, b));
-  }
-}
-
-// A stream buffer that takes every character and keeps none, so that the
-// printing cases time the formatting and not a terminal or a file.
-struct DiscardingBuffer : std::streambuf {
-  std::streamsize xsputn(const char* /*s*/, std::streamsize count) override { return count; }
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-};
-
-// Times print on prepared values and their parts, with std::cout sent into
-// a DiscardingBuffer.
-void runPrint(benchmark::State& state, const std::vector<Parts>& operands,
-              void (*print)(Rac, const Parts&)) {
-  const auto pairs = values<Rac>(operands);
-  DiscardingBuffer discard;
-  std::streambuf* saved = std::cout.rdbuf(&discard);
-  std::size_t k = 0;
-  for (auto _ : state) {
-    const std::size_t at = k++ & (kInputs - 1);
-    print(pairs[at].first, operands[at]);
-  }
-  std::cout.rdbuf(saved);
+  });
 }
 
 // Bounded values over 1, which Kiir prints bare.
@@ -188,28 +113,194 @@ std::vector<Parts> integralOperands() {
   return operands;
 }
 
-// Kiir beside the same text written with <<, from the same parts.
-void registerPrinting() {
-  const std::pair<const char*, std::vector<Parts>> sets[] = {{"kiir/bracketed", boundedOperands()},
-                                                             {"kiir/bare", integralOperands()}};
-  for (const auto& [name, operands] : sets) {
-    const std::string prefix = std::string(name) + "/";
-    benchmark::RegisterBenchmark((prefix + "Rac").c_str(), runPrint, operands,
-                                 [](Rac r, const Parts&) { r.Kiir(); });
-    benchmark::RegisterBenchmark((prefix + "<<").c_str(), runPrint, operands,
-                                 [](Rac, const Parts& o) {
-                                   if (o.aN == 1) {
-                                     std::cout << o.aSz << std::endl;
-                                   } else {
-                                     std::cout << '(' << o.aSz << '/' << o.aN << ")\n";
-                                   }
-                                 });
+// What a user would write without Rac: the same formulas evaluated in
+// int64_t, reduced with std::gcd and checked to fit back into int.
+class PlainFraction {
+ public:
+  PlainFraction(int p, int q) : sz_(p), n_(q) {}
+
+  PlainFraction operator+(PlainFraction a) const {
+    return reduced(Wide{sz_} * a.n_ + Wide{a.sz_} * n_, Wide{n_} * a.n_);
+  }
+  PlainFraction operator-(PlainFraction a) const {
+    return reduced(Wide{sz_} * a.n_ - Wide{a.sz_} * n_, Wide{n_} * a.n_);
+  }
+  PlainFraction operator*(PlainFraction a) const {
+    return reduced(Wide{sz_} * a.sz_, Wide{n_} * a.n_);
+  }
+  PlainFraction operator/(PlainFraction a) const {
+    return reduced(Wide{sz_} * a.n_, Wide{n_} * a.sz_);
+  }
+  bool operator<(PlainFraction a) const {
+    const Wide cross = Wide{sz_} * a.n_ - Wide{a.sz_} * n_;
+    return ((n_ < 0) == (a.n_ < 0) ? cross : -cross) < 0;
+  }
+
+ private:
+  using Wide = std::int64_t;
+
+  static PlainFraction reduced(Wide sz, Wide n) {
+    const Wide c = sz == 0 ? 1 : std::gcd(sz, n);
+    sz /= c;
+    n /= c;
+    if (sz < -INT_MAX || sz > INT_MAX || n < -INT_MAX || n > INT_MAX) {
+      throw Rac::Tulcsordulas;
+    }
+    return {static_cast<int>(sz), static_cast<int>(n)};
+  }
+
+  int sz_, n_;
+};
+
+template <class Value>
+std::vector<std::pair<Value, Value>> values(const std::vector<Parts>& operands) {
+  std::vector<std::pair<Value, Value>> made;
+  made.reserve(operands.size());
+  for (const Parts& o : operands) {
+    made.emplace_back(Value(o.aSz, o.aN), Value(o.bSz, o.bN));
+  }
+  return made;
+}
+
+// Registers op on Value pairs made from operands as "name/subject".
+template <class Value, class Op>
+void registerPairs(const std::string& name, const char* subject, const std::vector<Parts>& operands,
+                   Op op) {
+  benchmark::RegisterBenchmark((name + "/" + subject).c_str(),
+                               runCycling<std::pair<Value, Value>, Op>, values<Value>(operands),
+                               op);
+}
+
+template <class Op>
+void registerOperator(const std::string& name, char op, Op apply) {
+  const std::pair<const char*, std::vector<Parts>> sets[] = {{"bounded", boundedOperands()},
+                                                             {"full-range", fullRangeOperands(op)}};
+  // The operators take the pair's parts: a generic lambda serves every type.
+  auto onPair = [apply](auto pair) { return apply(pair.first, pair.second); };
+  for (const auto& [range, operands] : sets) {
+    const std::string prefix = name + "/" + range;
+    registerPairs<Rac>(prefix, "Rac", operands, onPair);
+    registerPairs<PlainFraction>(prefix, "std::gcd", operands, onPair);
+#if RAC_BENCH_HAS_BOOST
+    registerPairs<boost::rational<int>>(prefix, "boost", operands, onPair);
+#endif
   }
 }
 
+// Construction of both operands from their parts plus one +.
+template <class Value>
+void registerConstructAndAdd(const char* subject) {
+  benchmark::RegisterBenchmark(
+      (std::string("construct+add/bounded/") + subject).c_str(),
+      runCycling<Parts, Value (*)(const Parts&)>, boundedOperands(),
+      [](const Parts& o) { return Value(o.aSz, o.aN) + Value(o.bSz, o.bN); });
+}
+
+// std::gcd gets the magnitudes as unsigned values: it is undefined for an
+// argument whose magnitude its type cannot hold, such as -2147483648, which
+// lnko accepts.
+std::uint32_t magnitude(int x) {
+  const auto bits = static_cast<std::uint32_t>(x);
+  return x < 0 ? 0U - bits : bits;
+}
+
+using IntPair = std::pair<int, int>;
+
+void registerLnko(const std::string& name, const std::vector<IntPair>& pairs) {
+  benchmark::RegisterBenchmark((name + "/Rac").c_str(), runCycling<IntPair, int (*)(IntPair)>,
+                               pairs, [](IntPair p) { return lnko(p.first, p.second); });
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> magnitudes;
+  magnitudes.reserve(pairs.size());
+  for (const auto& [a, b] : pairs) {
+    magnitudes.emplace_back(magnitude(a), magnitude(b));
+  }
+  using Magnitudes = std::pair<std::uint32_t, std::uint32_t>;
+  benchmark::RegisterBenchmark((name + "/std::gcd").c_str(),
+                               runCycling<Magnitudes, std::uint32_t (*)(Magnitudes)>, magnitudes,
+                               [](Magnitudes m) { return std::gcd(m.first, m.second); });
+}
+
+// A stream buffer that takes every character and keeps none, so that the
+// printing cases time the formatting and not a terminal or a file.
+struct DiscardingBuffer : std::streambuf {
+  std::streamsize xsputn(const char* /*s*/, std::streamsize count) override { return count; }
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+};
+
+// A value and the parts it was made from, for the printing cases.
+struct Printable {
+  Rac value;
+  Parts parts;
+};
+
+void registerPrinting() {
+  const std::pair<const char*, std::vector<Parts>> sets[] = {{"kiir/bracketed", boundedOperands()},
+                                                             {"kiir/bare", integralOperands()}};
+  static DiscardingBuffer discard;
+  using Print = bool (*)(const Printable&);
+  const std::pair<const char*, Print> printers[] = {
+      {"Rac",
+       [](const Printable& p) {
+         Rac value = p.value;  // Kiir is not a const member
+         value.Kiir();
+         return std::cout.good();
+       }},
+      {"<<",
+       [](const Printable& p) {
+         if (p.parts.aN == 1) {
+           std::cout << p.parts.aSz << std::endl;
+         } else {
+           std::cout << '(' << p.parts.aSz << '/' << p.parts.aN << ")\n";
+         }
+         return std::cout.good();
+       }},
+  };
+  for (const auto& [name, operands] : sets) {
+    std::vector<Printable> printables;
+    printables.reserve(operands.size());
+    for (const Parts& o : operands) {
+      printables.push_back({Rac(o.aSz, o.aN), o});
+    }
+    for (const auto& [subject, print] : printers) {
+      benchmark::RegisterBenchmark((std::string(name) + "/" + subject).c_str(),
+                                   [printables, print = print](benchmark::State& state) {
+                                     std::streambuf* saved = std::cout.rdbuf(&discard);
+                                     runCycling(state, printables, print);
+                                     std::cout.rdbuf(saved);
+                                   });
+    }
+  }
+}
+
+void registerAll() {
+  // Generic lambdas, so that every type shares each one.
+  registerOperator("add", '+', [](auto a, auto b) { return a + b; });
+  registerOperator("subtract", '-', [](auto a, auto b) { return a - b; });
+  registerOperator("multiply", '*', [](auto a, auto b) { return a * b; });
+  registerOperator("divide", '/', [](auto a, auto b) { return a / b; });
+  registerOperator("less", '<', [](auto a, auto b) { return a < b; });
+
+  registerConstructAndAdd<Rac>("Rac");
+  registerConstructAndAdd<PlainFraction>("std::gcd");
+#if RAC_BENCH_HAS_BOOST
+  registerConstructAndAdd<boost::rational<int>>("boost");
+#endif
+
+  registerLnko("lnko/random", generate(kRandomPairSeed, [](std::mt19937& random) {
+                 return IntPair(nonZero(random, INT_MAX), nonZero(random, INT_MAX));
+               }));
+  // A small value beside a large one, such as (1, 2147483647), in both orders.
+  registerLnko("lnko/skewed", generate(kSkewedPairSeed, [](std::mt19937& random) {
+                 const int small = draw(random, 1, 16);
+                 const int large = INT_MAX - draw(random, 0, 1000);
+                 return draw(random, 0, 1) == 0 ? IntPair(small, large) : IntPair(large, small);
+               }));
+  registerPrinting();
+}
+
 // Collects each run's CPU time (the median's, when the runs are repeated) so
-// that the end of the run can print every case beside its baseline. Names are
-// "case/subject"; the baseline's subject is not "Rac".
+// that the end of the run can print every case beside its baselines. Names
+// are "case/subject"; the subject "Rac" is timed, the others are baselines.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -221,78 +312,44 @@ class RatioReporter : public benchmark::ConsoleReporter {
       }
       const std::string name = run.run_name.str();
       const std::size_t slash = name.rfind('/');
-      auto& entry = cases_[name.substr(0, slash)];
-      const std::string subject = name.substr(slash + 1);
-      const double nanoseconds = run.GetAdjustedCPUTime();
-      if (subject == "Rac") {
-        entry.rac = nanoseconds;
-      } else {
-        entry.baseline = subject;
-        entry.baselineTime = nanoseconds;
-      }
+      cases_[name.substr(0, slash)][name.substr(slash + 1)] = run.GetAdjustedCPUTime();
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n| case | Rac (ns) | baseline | baseline (ns) | ratio |\n");
-    std::printf("| --- | ---: | --- | ---: | ---: |\n");
-    for (const auto& [name, entry] : cases_) {
-      if (entry.baseline.empty()) {
-        std::printf("| %s | %.2f | (none) | | |\n", name.c_str(), entry.rac);
-      } else {
-        std::printf("| %s | %.2f | %s | %.2f | %.2f |\n", name.c_str(), entry.rac,
-                    entry.baseline.c_str(), entry.baselineTime, entry.rac / entry.baselineTime);
+    static const char* const kBaselines[] = {"std::gcd", "boost", "<<"};
+    std::printf("\n| case | Rac (ns) |");
+    for (const char* baseline : kBaselines) {
+      std::printf(" %s (ns) | Rac / %s |", baseline, baseline);
+    }
+    std::printf("\n| --- | ---: |%s\n", " ---: | ---: | ---: | ---: | ---: | ---: |");
+    for (const auto& [name, times] : cases_) {
+      const auto rac = times.find("Rac");
+      std::printf("| %s | %s |", name.c_str(),
+                  rac == times.end() ? "" : formatted(rac->second).c_str());
+      for (const char* baseline : kBaselines) {
+        const auto other = times.find(baseline);
+        if (other == times.end() || rac == times.end()) {
+          std::printf(" | |");
+        } else {
+          std::printf(" %s | %.2f |", formatted(other->second).c_str(),
+                      rac->second / other->second);
+        }
       }
+      std::printf("\n");
     }
   }
 
  private:
-  struct Entry {
-    double rac = 0;
-    std::string baseline;
-    double baselineTime = 0;
-  };
-  std::map<std::string, Entry> cases_;
+  static std::string formatted(double nanoseconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", nanoseconds);
+    return text;
+  }
+
+  std::map<std::string, std::map<std::string, double>> cases_;
 };
-
-template <class Op>
-void registerOperator(const std::string& name, char op, Op apply) {
-  const std::pair<const char*, std::vector<Parts>> sets[] = {{"bounded", boundedOperands()},
-                                                             {"full-range", fullRangeOperands(op)}};
-  for (const auto& [range, operands] : sets) {
-    const std::string prefix = name + "/" + range + "/";
-    benchmark::RegisterBenchmark((prefix + "Rac").c_str(), runOperator<Rac, Op>, operands, apply);
-#if RAC_BENCH_HAS_BOOST
-    benchmark::RegisterBenchmark((prefix + "boost").c_str(), runOperator<boost::rational<int>, Op>,
-                                 operands, apply);
-#endif
-  }
-}
-
-void registerAll() {
-  // Generic lambdas, so that Rac and boost::rational<int> share each one.
-  registerOperator("add", '+', [](auto a, auto b) { return a + b; });
-  registerOperator("subtract", '-', [](auto a, auto b) { return a - b; });
-  registerOperator("multiply", '*', [](auto a, auto b) { return a * b; });
-  registerOperator("divide", '/', [](auto a, auto b) { return a / b; });
-  registerOperator("less", '<', [](auto a, auto b) { return a < b; });
-
-  benchmark::RegisterBenchmark("construct+add/bounded/Rac", runConstructAndAdd<Rac>,
-                               boundedOperands());
-#if RAC_BENCH_HAS_BOOST
-  benchmark::RegisterBenchmark("construct+add/bounded/boost",
-                               runConstructAndAdd<boost::rational<int>>, boundedOperands());
-#endif
-
-  const std::pair<const char*, std::vector<std::pair<int, int>>> gcdSets[] = {
-      {"lnko/random", randomPairs()}, {"lnko/skewed", skewedPairs()}};
-  for (const auto& [name, pairs] : gcdSets) {
-    benchmark::RegisterBenchmark((std::string(name) + "/Rac").c_str(), runLnko, pairs);
-    benchmark::RegisterBenchmark((std::string(name) + "/std::gcd").c_str(), runStdGcd, pairs);
-  }
-  registerPrinting();
-}
 
 }  // namespace
 
