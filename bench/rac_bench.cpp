@@ -117,7 +117,9 @@ std::vector<Parts> integralOperands() {
 // int64_t, reduced with std::gcd and checked to fit back into int.
 class PlainFraction {
  public:
-  PlainFraction(int p, int q) : sz_(p), n_(q) {}
+  // The numerator and the denominator, as Rac and boost::rational<int> take them.
+  PlainFraction(int p, int q)  // NOLINT(bugprone-easily-swappable-parameters)
+      : sz_(p), n_(q) {}
 
   PlainFraction operator+(PlainFraction a) const {
     return reduced(Wide{sz_} * a.n_ + Wide{a.sz_} * n_, Wide{n_} * a.n_);

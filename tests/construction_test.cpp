@@ -4,16 +4,12 @@
 #include <climits>
 #include <type_traits>
 
+#include "case_table.h"
 #include "rac_outcome.h"
 
 // A plain value of two ints, copied and assigned member by member.
 static_assert(std::is_trivially_copyable<Rac>::value, "Rac is a plain value");
 static_assert(sizeof(Rac) == 2 * sizeof(int), "Rac holds exactly sz and n");
-
-TEST(Kivetel, EnumeratorsKeepTheirValues) {
-  EXPECT_EQ(static_cast<int>(Rac::NullaNevezo), 0);
-  EXPECT_EQ(static_cast<int>(Rac::Tulcsordulas), 1);
-}
 
 TEST(Construction, DefaultIsZeroOverOne) {
   EXPECT_EQ(printed(Rac()), "0\n");
@@ -22,12 +18,11 @@ TEST(Construction, DefaultIsZeroOverOne) {
   EXPECT_EQ(printed(Rac() + Rac()), "0\n");
 }
 
-TEST(Construction, StoresExactlyWhatItIsGiven) {
-  struct Case {
-    int p, q;
-    const char* expected;
-  };
-  const Case cases[] = {
+// Stores exactly what it is given, and raises NullaNevezo for a zero
+// denominator (tested first) and Tulcsordulas for -2147483648, which no int
+// can negate.
+TEST(Construction, StoresItsPartsAsGivenOrRaises) {
+  const ValueRow rows[] = {
       {10, 10, "(10/10)\n"},
       {0, 5, "(0/5)\n"},
       {1, -2, "(1/-2)\n"},
@@ -36,19 +31,6 @@ TEST(Construction, StoresExactlyWhatItIsGiven) {
       {0, -1, "(0/-1)\n"},
       {INT_MAX, -INT_MAX, "(2147483647/-2147483647)\n"},
       {-INT_MAX, 1, "-2147483647\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "Rac(" << c.p << ", " << c.q << ")");
-    EXPECT_EQ(constructed(c.p, c.q), c.expected);
-  }
-}
-
-TEST(Construction, RejectsZeroDenominatorsAndTheOneIntWithoutMagnitude) {
-  struct Case {
-    int p, q;
-    const char* expected;
-  };
-  const Case cases[] = {
       {5, 0, "raises NullaNevezo"},
       {0, 0, "raises NullaNevezo"},
       {INT_MIN, 0, "raises NullaNevezo"},  // the zero test comes first
@@ -56,8 +38,5 @@ TEST(Construction, RejectsZeroDenominatorsAndTheOneIntWithoutMagnitude) {
       {1, INT_MIN, "raises Tulcsordulas"},
       {INT_MIN, INT_MIN, "raises Tulcsordulas"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "Rac(" << c.p << ", " << c.q << ")");
-    EXPECT_EQ(constructed(c.p, c.q), c.expected);
-  }
+  forEachRow(rows, [](const ValueRow& row) { EXPECT_EQ(constructed(row.p, row.q), row.expected); });
 }

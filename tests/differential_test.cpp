@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Runs every operator and construction on seeded random operands and compares
-// each outcome with the exact 128-bit model in wide_reference.h.
+// Runs every construction, operator, lnko and flush on seeded random operands
+// and compares each outcome with the exact 128-bit model.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
 #include <random>
 
-#include "rac_outcome.h"
-#include "wide_reference.h"
+#include "model_check.h"
 
 namespace {
 
@@ -50,19 +49,11 @@ class PartSource {
 
 }  // namespace
 
-TEST(Differential, EveryOperatorMatchesTheWideModel) {
+TEST(Differential, EveryOperationMatchesTheWideModel) {
   PartSource parts(0x5eed2026);
   for (int k = 0; k < 100000; ++k) {
     parts.newSharedFactor();
-    const int aSz = parts.next();
-    const int aN = parts.next();
-    const int bSz = parts.next();
-    const int bN = parts.next();
-    for (char op : {'+', '-', '*', '/', '<', '>'}) {
-      ASSERT_EQ(outcome(aSz, aN, op, bSz, bN), wide_reference::outcome(aSz, aN, op, bSz, bN))
-          << aSz << "/" << aN << " " << op << " " << bSz << "/" << bN;
-    }
-    ASSERT_EQ(lnkoOutcome(aSz, bSz), wide_reference::lnkoOutcome(aSz, bSz))
-        << "lnko(" << aSz << ", " << bSz << ")";
+    const Operands operands{parts.next(), parts.next(), parts.next(), parts.next()};
+    ASSERT_EQ(model_check::firstMismatch(operands), "");
   }
 }

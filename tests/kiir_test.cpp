@@ -7,6 +7,7 @@
 #include <locale>
 #include <string>
 
+#include "case_table.h"
 #include "rac_outcome.h"
 
 namespace {
@@ -79,24 +80,19 @@ TEST(Kiir, PrintsABareIntegerAndFlushes) {
 }
 
 TEST(Kiir, PrintsAnyOtherDenominatorBracketedWithoutFlushing) {
-  struct Case {
-    int p, q;
-    const char* expected;
-  };
-  const Case cases[] = {
+  const ValueRow rows[] = {
       {3, -1, "(3/-1)\n"},
       {3, -2, "(3/-2)\n"},
       {-1, 100, "(-1/100)\n"},
       {0, 4, "(0/4)\n"},
       {-INT_MAX, INT_MAX, "(-2147483647/2147483647)\n"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "Rac(" << c.p << ", " << c.q << ")");
+  forEachRow(rows, [](const ValueRow& row) {
     CoutCapture capture;
-    Rac(c.p, c.q).Kiir();
-    EXPECT_EQ(capture.text(), c.expected);
+    Rac(row.p, row.q).Kiir();
+    EXPECT_EQ(capture.text(), row.expected);
     EXPECT_EQ(capture.flushes(), 0);
-  }
+  });
 }
 
 TEST(Kiir, WritesOneLinePerCall) {
@@ -115,6 +111,7 @@ TEST(Kiir, PrintsPlainDecimalWhateverTheStreamsFormatAndKeepsIt) {
     for (const Line& line : kLines) {
       SCOPED_TRACE(::testing::Message()
                    << setup.name << ", Rac(" << line.p << ", " << line.q << ")");
+      const CoutFormatGuard guard;
       CoutCapture capture;
       setup.apply(std::cout);
       std::ios expected(nullptr);
@@ -133,6 +130,7 @@ TEST(Kiir, PrintsPlainDecimalWhateverTheStreamsFormatAndKeepsIt) {
 }
 
 TEST(Kiir, UsesUpAPendingWidthSoTheNextWriteIsNotPadded) {
+  const CoutFormatGuard guard;
   CoutCapture capture;
   std::cout << std::setw(6);
   Rac(1, 2).Kiir();
@@ -151,6 +149,7 @@ TEST(Kiir, AFailedWriteSetsTheStreamsStateAndRaisesNothingOfItsOwn) {
       EXPECT_TRUE(std::cout.bad());
     }
     {
+      const CoutFormatGuard guard;  // takes the exception mask back
       RefusingBuffer full;
       CoutRedirect redirect(&full);
       std::cout.exceptions(std::ios_base::badbit);

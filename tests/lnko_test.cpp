@@ -2,14 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdint>
+#include <ostream>
 #include <random>
 
+#include "case_table.h"
 #include "rac_outcome.h"
 
 namespace {
 
-// The greatest common divisor by repeated subtraction, step for step.
+// lnko's definition, computed as written: the magnitudes, 1 when either is
+// 0, then repeated subtraction until the two agree; lnko must give the same
+// answer far faster. Repeated subtraction takes passes that grow with the
+// ratio of the values, so it serves only on the small values here, and the
+// model in wide_reference.h, which must answer for any int, takes Euclid's
+// remainders instead.
 int subtractionGcd(int a, int b) {
   a = a < 0 ? -a : a;
   b = b < 0 ? -b : b;
@@ -25,6 +31,15 @@ int subtractionGcd(int a, int b) {
     }
   }
   return a;
+}
+
+struct LnkoRow {
+  int a, b;
+  const char* expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const LnkoRow& row) {
+  return out << "lnko(" << row.a << ", " << row.b << ")";
 }
 
 }  // namespace
@@ -47,11 +62,7 @@ TEST(Lnko, MatchesRepeatedSubtractionOnBoundedInputs) {
 }
 
 TEST(Lnko, AnswersEveryIntIncludingTheExtremes) {
-  struct Case {
-    int a, b;
-    const char* expected;
-  };
-  const Case cases[] = {
+  const LnkoRow rows[] = {
       {0, 7, "1"},
       {7, 0, "1"},
       {0, 0, "1"},
@@ -69,8 +80,5 @@ TEST(Lnko, AnswersEveryIntIncludingTheExtremes) {
       {-(1 << 30), INT_MIN, "1073741824"},
       {INT_MIN, INT_MIN, "raises Tulcsordulas"},  // 2^31 has no int form
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "lnko(" << c.a << ", " << c.b << ")");
-    EXPECT_EQ(lnkoOutcome(c.a, c.b), c.expected);
-  }
+  forEachRow(rows, [](const LnkoRow& row) { EXPECT_EQ(lnkoOutcome(row.a, row.b), row.expected); });
 }

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+// Test helpers that turn what Rac does into text: what Kiir prints, the answer
+// of a comparison, or the error raised. Comparing texts gives readable
+// failures and lets one table hold every kind of outcome.
+#ifndef RAC_TESTS_SUPPORT_RAC_OUTCOME_H
+#define RAC_TESTS_SUPPORT_RAC_OUTCOME_H
+
+#include <iostream>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include "Rac.h"
+
+// The parts of two values a = aSz/aN and b = bSz/bN, as one operation takes
+// them.
+struct Operands {
+  int aSz, aN, bSz, bN;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Operands& o) {
+  return out << o.aSz << "/" << o.aN << " and " << o.bSz << "/" << o.bN;
+}
+
+// Points std::cout at another buffer while the object lives; afterwards its
+// own buffer and a good state come back.
+class CoutRedirect {
+ public:
+  explicit CoutRedirect(std::streambuf* buffer) : saved_(std::cout.rdbuf(buffer)) {}
+  ~CoutRedirect() { std::cout.rdbuf(saved_); }  // also clears the state
+  CoutRedirect(const CoutRedirect&) = delete;
+  CoutRedirect& operator=(const CoutRedirect&) = delete;
+
+ private:
+  std::streambuf* saved_;
+};
+
+// Restores std::cout's format (flags, fill, width, precision, locale and
+// exception mask) when the object ends, for tests that change it.
+class CoutFormatGuard {
+ public:
+  CoutFormatGuard() { format_.copyfmt(std::cout); }
+  ~CoutFormatGuard() { std::cout.copyfmt(format_); }
+  CoutFormatGuard(const CoutFormatGuard&) = delete;
+  CoutFormatGuard& operator=(const CoutFormatGuard&) = delete;
+
+ private:
+  std::ios format_{nullptr};
+};
+
+// Sends std::cout into a buffer while the object lives, counting flushes.
+class CoutCapture {
+ public:
+  [[nodiscard]] std::string text() const { return buffer_.str(); }
+  [[nodiscard]] int flushes() const { return buffer_.syncs; }
+
+ private:
+  struct CountingBuffer : std::stringbuf {
+    int syncs = 0;
+    int sync() override {
+      ++syncs;
+      return std::stringbuf::sync();
+    }
+  };
+  CountingBuffer buffer_;
+  CoutRedirect redirect_{&buffer_};
+};
+
+// What r.Kiir() writes.
+inline std::string printed(Rac r) {
+  CoutCapture capture;
+  r.Kiir();
+  return capture.text();
+}
+
+// What action returns, or the error it raises, as "raises NullaNevezo".
+template <class Action>
+std::string outcomeOf(Action action) {
+  try {
+    return action();
+  } catch (Rac::Kivetel k) {
+    switch (k) {
+      case Rac::NullaNevezo:
+        return "raises NullaNevezo";
+      case Rac::Tulcsordulas:
+        return "raises Tulcsordulas";
+    }
+    return "raises an unknown Kivetel";
+  }
+}
+
+// What Rac(p, q) prints, or the error construction raises.
+inline std::string constructed(int p, int q) {
+  return outcomeOf([=] { return printed(Rac(p, q)); });
+}
+
+// The operators in the order the tests and the fuzzer try them.
+constexpr char kOperators[] = {'+', '-', '*', '/', '<', '>'};
+
+// Builds a and b, applies op (one of kOperators) and describes the result:
+// the printed value, "true" or "false", or the error raised by construction
+// or by the operation.
+inline std::string outcome(const Operands& o, char op) {
+  return outcomeOf([&]() -> std::string {
+    Rac a(o.aSz, o.aN);
+    Rac b(o.bSz, o.bN);
+    switch (op) {
+      case '+':
+        return printed(a + b);
+      case '-':
+        return printed(a - b);
+      case '*':
+        return printed(a * b);
+      case '/':
+        return printed(a / b);
+      case '<':
+        return a < b ? "true" : "false";
+      case '>':
+        return a > b ? "true" : "false";
+      default:
+        return std::string("no operator ") + op;
+    }
+  });
+}
+
+// lnko's value as text, or the error it raises.
+inline std::string lnkoOutcome(int a, int b) {
+  return outcomeOf([=] { return std::to_string(lnko(a, b)); });
+}
+
+#endif  // RAC_TESTS_SUPPORT_RAC_OUTCOME_H
