@@ -43,7 +43,12 @@ install(FILES ${PROJECT_BINARY_DIR}/$<TARGET_FILE_BASE_NAME:rac>.pc
         DESTINATION ${RAC_PKGCONFIG_DIR} COMPONENT Development)
 
 # Packages: `cpack -G TGZ` makes one archive; `cpack -G DEB` makes Debian's
-# split, librac1 (shared builds only), librac-dev and rac-demo.
+# split, librac1 (shared builds only), librac-dev and rac-demo. CPack's
+# configuration belongs to the top-level project, so a parent that takes this
+# one in keeps its own.
+if(NOT RAC_TOP_LEVEL)
+  return()
+endif()
 set(CPACK_PACKAGE_NAME rac)
 set(CPACK_PACKAGE_VENDOR "the Rac authors")
 set(CPACK_PACKAGE_CONTACT "the Rac authors <maintainers@users.noreply.c-seed-74f2762f.example>")
