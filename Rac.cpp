@@ -58,31 +58,13 @@ struct Divisor {
   [[nodiscard]] std::uint64_t value() const { return odd << twos; }
 };
 
-// When the larger magnitude is more than 2^kSkewShift times the smaller, one
-// remainder is cheaper than the binary steps it saves: each of those takes at
-// least one bit off the value it replaces.
-constexpr int kSkewShift = 8;
-
 // Greatest common divisor of two non-zero magnitudes below 2^63, by the
 // binary method: strip the common power of two, then, while the two odd
 // values differ, replace one by the magnitude of their difference stripped
 // of its factors of two, and the other by the smaller of the two. The value
-// replaced at least halves, so this takes logarithmic time; a value far
-// below the other is first taken as a remainder. The step has no branch,
-// since which value is larger changes unpredictably.
+// replaced at least halves, so this takes at most about 126 steps. The step
+// has no branch, since which value is larger changes unpredictably.
 Divisor binaryGcd(std::uint64_t a, std::uint64_t b) {
-  // Both orders are tested at once, so that the common, unskewed pair takes
-  // no branch on which value is larger.
-  const bool aFarBelow = (b >> kSkewShift) > a;
-  const bool bFarBelow = (a >> kSkewShift) > b;
-  if (aFarBelow || bFarBelow) {
-    const std::uint64_t smaller = std::min(a, b);
-    b = remainderOf(std::max(a, b), smaller);
-    a = smaller;
-    if (b == 0) {
-      return Divisor::of(a);
-    }
-  }
   const int aTwos = countTrailingZeros(a);
   const int bTwos = countTrailingZeros(b);
   const int commonTwos = std::min(aTwos, bTwos);
@@ -98,9 +80,30 @@ Divisor binaryGcd(std::uint64_t a, std::uint64_t b) {
 }
 
 // The divisor the arithmetic reduces by: the greatest common divisor of the
-// magnitudes, or 1 when either is 0.
+// magnitudes, or 1 when either is 0. The operators' magnitudes are seldom
+// far apart, and a test for that costs them more than it saves.
 Divisor reducingDivisor(std::uint64_t a, std::uint64_t b) {
   return a == 0 || b == 0 ? Divisor{1, 0} : binaryGcd(a, b);
+}
+
+// When the larger magnitude is more than 2^kSkewShift times the smaller, one
+// remainder is cheaper than the binary steps it saves: each of those takes at
+// least one bit off the value it replaces.
+constexpr int kSkewShift = 8;
+
+// lnko's divisor: reducingDivisor's, but a value far below the other is
+// first taken as a remainder, so that lnko(1, 2147483647) takes one division
+// instead of thirty steps. Both orders are tested at once, so that an
+// unskewed pair takes no branch on which value is larger.
+Divisor lnkoDivisor(std::uint64_t a, std::uint64_t b) {
+  const bool aFarBelow = (b >> kSkewShift) > a;
+  const bool bFarBelow = (a >> kSkewShift) > b;
+  if (a != 0 && b != 0 && (aFarBelow || bFarBelow)) {
+    const std::uint64_t smaller = std::min(a, b);
+    const std::uint64_t remainder = remainderOf(std::max(a, b), smaller);
+    return remainder == 0 ? Divisor::of(smaller) : binaryGcd(smaller, remainder);
+  }
+  return reducingDivisor(a, b);
 }
 
 // The inverse of an odd x modulo 2^64: x * inverseOfOdd(x) == 1 in
@@ -229,7 +232,7 @@ void Rac::Kiir() {
 }
 
 int lnko(int a, int b) {
-  const std::uint64_t c = reducingDivisor(magnitude(Wide{a}), magnitude(Wide{b})).value();
+  const std::uint64_t c = lnkoDivisor(magnitude(Wide{a}), magnitude(Wide{b})).value();
   if (c > kLargestPart) {
     throw Rac::Tulcsordulas;
   }
