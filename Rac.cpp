@@ -125,8 +125,8 @@ std::pair<int, int> reduced(Wide sz, Wide n) {
   const std::uint64_t szMagnitude = magnitude(sz);
   const std::uint64_t nMagnitude = magnitude(n);
   // The divisor divides each magnitude exactly (or is 1), so each quotient
-  // is the product with the inverse of its odd part: far faster than a
-  // division.
+  // is the shifted magnitude times the inverse of the divisor's odd part,
+  // which costs less than a division.
   const Divisor c = reducingDivisor(szMagnitude, nMagnitude);
   const std::uint64_t inverse = inverseOfOdd(c.odd);
   const std::uint64_t szQuotient = (szMagnitude >> c.twos) * inverse;
