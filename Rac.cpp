@@ -91,19 +91,22 @@ Divisor reducingDivisor(std::uint64_t a, std::uint64_t b) {
 // least one bit off the value it replaces.
 constexpr int kSkewShift = 8;
 
-// lnko's divisor: reducingDivisor's, but a value far below the other is
+// lnko's divisor: the one the arithmetic reduces by, but a value far below the other is
 // first taken as a remainder, so that lnko(1, 2147483647) takes one division
 // instead of thirty steps. Both orders are tested at once, so that an
 // unskewed pair takes no branch on which value is larger.
 Divisor lnkoDivisor(std::uint64_t a, std::uint64_t b) {
+  if (a == 0 || b == 0) {
+    return {1, 0};
+  }
   const bool aFarBelow = (b >> kSkewShift) > a;
   const bool bFarBelow = (a >> kSkewShift) > b;
-  if (a != 0 && b != 0 && (aFarBelow || bFarBelow)) {
+  if (aFarBelow || bFarBelow) {
     const std::uint64_t smaller = std::min(a, b);
     const std::uint64_t remainder = remainderOf(std::max(a, b), smaller);
     return remainder == 0 ? Divisor::of(smaller) : binaryGcd(smaller, remainder);
   }
-  return reducingDivisor(a, b);
+  return binaryGcd(a, b);
 }
 
 // The inverse of an odd x modulo 2^64: x * inverseOfOdd(x) == 1 in
