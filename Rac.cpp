@@ -1,7 +1,18 @@
 // SPDX-License-Identifier: MIT
+// Rac's operations and lnko. The four arithmetic operators form their results
+// exactly in 64-bit integers and reduce them by a binary greatest common
+// divisor; the comparisons take the sign of a 64-bit cross difference; Kiir
+// builds its line in a local buffer and writes it in one call. lnko shares
+// the binary gcd, with one remainder first for a pair far apart.
+//
+// The file reads from top to bottom: the shared pieces (the wide type,
+// trailing zeros, magnitudes, the divisor and the binary gcd), construction,
+// the operators with their reduction, comparison, printing, and lnko with its
+// helpers last.
 #include "Rac.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <iostream>
 #include <limits>
@@ -16,13 +27,22 @@ using Wide = std::int64_t;
 
 constexpr Wide kLargestPart = std::numeric_limits<int>::max();
 
+// The invariant of every value: no part is -2147483648, no denominator 0.
+[[maybe_unused]] bool holdsValidParts(int sz, int n) {
+  return sz != std::numeric_limits<int>::min() && n != std::numeric_limits<int>::min() && n != 0;
+}
+
 // The number of trailing zero bits of a non-zero x: one instruction where
 // the compiler has GCC's builtin, otherwise a de Bruijn sequence's lookup,
 // which is branch-free too. RAC_PORTABLE_CTZ forces the lookup, for tests.
 #if (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_CTZ)
-int countTrailingZeros(std::uint64_t x) { return __builtin_ctzll(x); }
+int countTrailingZeros(std::uint64_t x) {
+  assert(x != 0);
+  return __builtin_ctzll(x);
+}
 #else
 int countTrailingZeros(std::uint64_t x) {
+  assert(x != 0);
   // The top six bits of the lowest set bit times this sequence are unique.
   constexpr std::uint64_t kDeBruijn = 0x03f79d71b4cb0a89U;
   constexpr unsigned char kPositions[64] = {
@@ -39,11 +59,10 @@ std::uint64_t magnitude(Wide x) {
   return x < 0 ? 0U - bits : bits;
 }
 
-// The remainder of a by a non-zero b, in 32 bits when a fits there: the
-// narrow division is several times faster than the wide one.
-std::uint64_t remainderOf(std::uint64_t a, std::uint64_t b) {
-  const bool narrow = a <= std::numeric_limits<std::uint32_t>::max();
-  return narrow ? static_cast<std::uint32_t>(a) % static_cast<std::uint32_t>(b) : a % b;
+// A part's magnitude, at most 2^31, which 32 bits hold.
+std::uint32_t magnitude(int x) {
+  const auto bits = static_cast<std::uint32_t>(x);
+  return x < 0 ? 0U - bits : bits;
 }
 
 // A positive divisor held as its odd part and its power of two.
@@ -65,6 +84,8 @@ struct Divisor {
 // replaced at least halves, so this takes at most about 126 steps. The step
 // has no branch, since which value is larger changes unpredictably.
 Divisor binaryGcd(std::uint64_t a, std::uint64_t b) {
+  assert(a != 0 && b != 0);
+  assert(a < (std::uint64_t{1} << 63) && b < (std::uint64_t{1} << 63));
   const int aTwos = countTrailingZeros(a);
   const int bTwos = countTrailingZeros(b);
   const int commonTwos = std::min(aTwos, bTwos);
@@ -79,6 +100,21 @@ Divisor binaryGcd(std::uint64_t a, std::uint64_t b) {
   return {a, commonTwos};
 }
 
+}  // namespace
+
+Rac::Rac() : sz(0), n(1) {}
+
+Rac::Rac(int p, int q) : sz(p), n(q) {
+  if (q == 0) {
+    throw NullaNevezo;
+  }
+  if (p == std::numeric_limits<int>::min() || q == std::numeric_limits<int>::min()) {
+    throw Tulcsordulas;
+  }
+}
+
+namespace {
+
 // The divisor the arithmetic reduces by: the greatest common divisor of the
 // magnitudes, or 1 when either is 0. The operators' magnitudes are seldom
 // far apart, and a test for that costs them more than it saves.
@@ -86,33 +122,11 @@ Divisor reducingDivisor(std::uint64_t a, std::uint64_t b) {
   return a == 0 || b == 0 ? Divisor{1, 0} : binaryGcd(a, b);
 }
 
-// When the larger magnitude is more than 2^kSkewShift times the smaller, one
-// remainder is cheaper than the binary steps it saves: each of those takes at
-// least one bit off the value it replaces.
-constexpr int kSkewShift = 8;
-
-// lnko's divisor: the one the arithmetic reduces by, but a value far below the other is
-// first taken as a remainder, so that lnko(1, 2147483647) takes one division
-// instead of thirty steps. Both orders are tested at once, so that an
-// unskewed pair takes no branch on which value is larger.
-Divisor lnkoDivisor(std::uint64_t a, std::uint64_t b) {
-  if (a == 0 || b == 0) {
-    return {1, 0};
-  }
-  const bool aFarBelow = (b >> kSkewShift) > a;
-  const bool bFarBelow = (a >> kSkewShift) > b;
-  if (aFarBelow || bFarBelow) {
-    const std::uint64_t smaller = std::min(a, b);
-    const std::uint64_t remainder = remainderOf(std::max(a, b), smaller);
-    return remainder == 0 ? Divisor::of(smaller) : binaryGcd(smaller, remainder);
-  }
-  return binaryGcd(a, b);
-}
-
 // The inverse of an odd x modulo 2^64: x * inverseOfOdd(x) == 1 in
 // std::uint64_t. Newton's iteration from a start that is right in the low 5
 // bits; each round squares the error, so four rounds make 80 >= 64 bits.
 std::uint64_t inverseOfOdd(std::uint64_t x) {
+  assert(x % 2 == 1);
   std::uint64_t inverse = (3 * x) ^ 2U;
   std::uint64_t error = 1 - x * inverse;
   for (int round = 0; round < 4; ++round) {
@@ -131,6 +145,7 @@ std::pair<int, int> reduced(Wide sz, Wide n) {
   // is the shifted magnitude times the inverse of the divisor's odd part,
   // which costs less than a division.
   const Divisor c = reducingDivisor(szMagnitude, nMagnitude);
+  assert(szMagnitude % c.value() == 0 && nMagnitude % c.value() == 0);
   const std::uint64_t inverse = inverseOfOdd(c.odd);
   const std::uint64_t szQuotient = (szMagnitude >> c.twos) * inverse;
   const std::uint64_t nQuotient = (nMagnitude >> c.twos) * inverse;
@@ -142,13 +157,57 @@ std::pair<int, int> reduced(Wide sz, Wide n) {
   return {sz < 0 ? -szPart : szPart, n < 0 ? -nPart : nPart};
 }
 
+}  // namespace
+
+Rac Rac::operator+(Rac a) {
+  assert(holdsValidParts(sz, n) && holdsValidParts(a.sz, a.n));
+  Rac sv;
+  std::tie(sv.sz, sv.n) = reduced(Wide{sz} * a.n + Wide{a.sz} * n, Wide{n} * a.n);
+  return sv;
+}
+
+Rac Rac::operator-(Rac a) {
+  assert(holdsValidParts(sz, n) && holdsValidParts(a.sz, a.n));
+  Rac sv;
+  std::tie(sv.sz, sv.n) = reduced(Wide{sz} * a.n - Wide{a.sz} * n, Wide{n} * a.n);
+  return sv;
+}
+
+Rac Rac::operator*(Rac a) {
+  assert(holdsValidParts(sz, n) && holdsValidParts(a.sz, a.n));
+  Rac sv;
+  std::tie(sv.sz, sv.n) = reduced(Wide{sz} * a.sz, Wide{n} * a.n);
+  return sv;
+}
+
+Rac Rac::operator/(Rac a) {
+  assert(holdsValidParts(sz, n) && holdsValidParts(a.sz, a.n));
+  if (a.sz == 0) {
+    throw NullaNevezo;
+  }
+  Rac sv;
+  std::tie(sv.sz, sv.n) = reduced(Wide{sz} * a.n, Wide{n} * a.sz);
+  return sv;
+}
+
+namespace {
+
 // A value with the sign of sz / n - aSz / aN: that difference is
 // (sz * aN - aSz * n) / (n * aN), and the product of the denominators only
 // contributes its sign.
 Wide signOfDifference(int sz, int n, int aSz, int aN) {
+  assert(holdsValidParts(sz, n) && holdsValidParts(aSz, aN));
   const Wide cross = Wide{sz} * aN - Wide{aSz} * n;
   return (n < 0) == (aN < 0) ? cross : -cross;
 }
+
+}  // namespace
+
+bool Rac::operator<(Rac a) { return signOfDifference(sz, n, a.sz, a.n) < 0; }
+
+bool Rac::operator>(Rac a) { return signOfDifference(sz, n, a.sz, a.n) > 0; }
+
+namespace {
 
 // "(-2147483647/-2147483647)\n", the longest line Kiir writes.
 constexpr int kLongestLine = 26;
@@ -156,7 +215,7 @@ constexpr int kLongestLine = 26;
 // Writes x in plain decimal so that it ends just before last, and returns
 // where it begins.
 char* decimalEndingAt(char* last, int x) {
-  std::uint64_t digits = magnitude(x);
+  std::uint32_t digits = magnitude(x);
   do {
     *--last = static_cast<char>('0' + digits % 10);
     digits /= 10;
@@ -169,53 +228,20 @@ char* decimalEndingAt(char* last, int x) {
 
 }  // namespace
 
-Rac::Rac() : sz(0), n(1) {}
-
-Rac::Rac(int p, int q) : sz(p), n(q) {
-  if (q == 0) {
-    throw NullaNevezo;
-  }
-  if (p == std::numeric_limits<int>::min() || q == std::numeric_limits<int>::min()) {
-    throw Tulcsordulas;
-  }
-}
-
-Rac Rac::operator+(Rac a) {
-  Rac sv;
-  std::tie(sv.sz, sv.n) = reduced(Wide{sz} * a.n + Wide{a.sz} * n, Wide{n} * a.n);
-  return sv;
-}
-
-Rac Rac::operator-(Rac a) {
-  Rac sv;
-  std::tie(sv.sz, sv.n) = reduced(Wide{sz} * a.n - Wide{a.sz} * n, Wide{n} * a.n);
-  return sv;
-}
-
-Rac Rac::operator*(Rac a) {
-  Rac sv;
-  std::tie(sv.sz, sv.n) = reduced(Wide{sz} * a.sz, Wide{n} * a.n);
-  return sv;
-}
-
-Rac Rac::operator/(Rac a) {
-  if (a.sz == 0) {
-    throw NullaNevezo;
-  }
-  Rac sv;
-  std::tie(sv.sz, sv.n) = reduced(Wide{sz} * a.n, Wide{n} * a.sz);
-  return sv;
-}
-
-bool Rac::operator<(Rac a) { return signOfDifference(sz, n, a.sz, a.n) < 0; }
-
-bool Rac::operator>(Rac a) { return signOfDifference(sz, n, a.sz, a.n) > 0; }
-
 void Rac::Kiir() {
+  assert(holdsValidParts(sz, n));
+  // std::cout is made by the first std::ios_base::Init object. Kiir's own
+  // makes sure of it when Kiir runs from a static initializer or destructor
+  // of a file that does not include <iostream>.
+  static const std::ios_base::Init streams;
   // The line is formed here, from its end back, and written unformatted, so
   // that neither the stream's flags, fill and width nor its locale can change
-  // the text. A pending width is used up, as by any formatted write.
-  std::cout.width(0);
+  // the text. A pending width is used up, as by any formatted write; when
+  // none is pending the stream is only read, so that calls from several
+  // threads do not race on it.
+  if (std::cout.width() != 0) {
+    std::cout.width(0);
+  }
   char line[kLongestLine];
   char* const end = line + kLongestLine;
   char* first = end;
@@ -234,8 +260,44 @@ void Rac::Kiir() {
   std::cout.write(first, end - first);
 }
 
+namespace {
+
+// The remainder of a by a non-zero b. lnko's magnitudes are at most 2^31,
+// so 32 bits hold them, and the narrow division is several times faster
+// than the wide one.
+std::uint32_t remainderOf(std::uint32_t a, std::uint32_t b) {
+  assert(b != 0);
+  return a % b;
+}
+
+// When the larger magnitude is more than 2^kSkewShift times the smaller, one
+// remainder is cheaper than the binary steps it saves: each of those takes at
+// least one bit off the value it replaces.
+constexpr int kSkewShift = 8;
+
+// lnko's divisor: the one the arithmetic reduces by, but when one value is
+// far below the other, the larger is first replaced by its remainder modulo
+// the smaller, so that lnko(1, 2147483647) takes one division instead of
+// thirty steps. Both orders are tested at once, so that an unskewed pair
+// takes no branch on which value is larger.
+Divisor lnkoDivisor(std::uint32_t a, std::uint32_t b) {
+  if (a == 0 || b == 0) {
+    return {1, 0};
+  }
+  const bool aFarBelow = (b >> kSkewShift) > a;
+  const bool bFarBelow = (a >> kSkewShift) > b;
+  if (aFarBelow || bFarBelow) {
+    const std::uint32_t smaller = std::min(a, b);
+    const std::uint32_t remainder = remainderOf(std::max(a, b), smaller);
+    return remainder == 0 ? Divisor::of(smaller) : binaryGcd(smaller, remainder);
+  }
+  return binaryGcd(a, b);
+}
+
+}  // namespace
+
 int lnko(int a, int b) {
-  const std::uint64_t c = lnkoDivisor(magnitude(Wide{a}), magnitude(Wide{b})).value();
+  const std::uint64_t c = lnkoDivisor(magnitude(a), magnitude(b)).value();
   if (c > kLargestPart) {
     throw Rac::Tulcsordulas;
   }

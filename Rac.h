@@ -62,6 +62,13 @@ class RAC_API Rac {
   // width set before the call is used up (reset to 0) and pads nothing. A
   // failed write sets the stream's state, as any write does, and throws
   // std::ios_base::failure only where the caller enabled that.
+  //
+  // Kiir works whenever it is called, also from a static initializer or
+  // destructor: it makes sure std::cout exists first. Calls from several
+  // threads at once do not race, as long as no other thread changes
+  // std::cout and no width is pending; each line comes out whole while
+  // std::cout is synchronised with stdio (the default), and lines from
+  // different threads come in an unspecified order.
   void Kiir();
 
  private:

@@ -321,11 +321,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     static const char* const kBaselines[] = {"std::gcd", "boost", "<<"};
-    std::printf("\n| case | Rac (ns) |");
+    std::string header = "| case | Rac (ns) |";
+    std::string separator = "| --- | ---: |";
     for (const char* baseline : kBaselines) {
-      std::printf(" %s (ns) | Rac / %s |", baseline, baseline);
+      header += std::string(" ") + baseline + " (ns) | Rac / " + baseline + " |";
+      separator += " ---: | ---: |";
     }
-    std::printf("\n| --- | ---: |%s\n", " ---: | ---: | ---: | ---: | ---: | ---: |");
+    std::printf("\n%s\n%s\n", header.c_str(), separator.c_str());
     for (const auto& [name, times] : cases_) {
       const auto rac = times.find("Rac");
       std::printf("| %s | %s |", name.c_str(),

@@ -83,6 +83,8 @@ TEST(Arithmetic, WideIntermediatesReduceExactly) {
       {{-INT_MAX, 3, INT_MAX, 6}, '-', "(-2147483647/2)\n"},
       {{INT_MAX, 65536, INT_MAX, 65536}, '/', "1\n"},
       {{-INT_MAX, INT_MAX, INT_MAX, -INT_MAX}, '+', "(2/-1)\n"},
+      // The odd parts of the sum and the denominator add up past 2^63.
+      {{INT_MAX, INT_MAX, 1800000000, 1800000003}, '+', "(1200000001/600000001)\n"},
   };
   forEachRow(rows, [](const OperatorRow& row) {
     const wide_reference::Fraction formed = wide_reference::formed(row.operands, row.op);

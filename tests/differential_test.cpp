@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Runs every construction, operator, lnko and flush on seeded random operands
-// and compares each outcome with the exact 128-bit model.
+// Runs the model check of model_check.h on seeded random operands: every
+// construction and operator, lnko on each pair of parts, and Kiir's flushes.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -13,13 +13,24 @@ namespace {
 
 // Draws parts from ranges of every scale, both signs, the limits of int, and
 // multiples of one shared factor, so that results both fit after a large
-// reduction and overflow.
+// reduction and overflow. One set in kExtremeShare has every part extreme,
+// so that cross products come near 2^62 and their sums near 2^63, and is
+// shaped so that many of those results still reduce into range.
 class PartSource {
  public:
+  static constexpr int kExtremeShare = 8;
+
   explicit PartSource(std::uint64_t seed) : random_(seed) {}
 
-  void newSharedFactor() { shared_ = draw(1, 1 << 20); }
+  Operands nextOperands() {
+    shared_ = draw(1, 1 << 20);
+    if (draw(1, kExtremeShare) == 1) {
+      return extremeOperands();
+    }
+    return {next(), next(), next(), next()};
+  }
 
+ private:
   int next() {
     switch (draw(0, 5)) {
       case 0:
@@ -40,7 +51,26 @@ class PartSource {
     }
   }
 
- private:
+  // A magnitude within a few units of 2147483647, or at least 2^30, with
+  // either sign.
+  int extreme() {
+    const int magnitude = draw(0, 1) == 0 ? INT_MAX - draw(0, 4) : draw(1 << 30, INT_MAX);
+    return draw(0, 1) == 0 ? magnitude : -magnitude;
+  }
+
+  // a: two extreme parts, or 1 or -1 held in extreme terms (g over g); b:
+  // two extreme parts that share a small odd factor. The shared factors
+  // let a result formed near 2^63 reduce back into range.
+  Operands extremeOperands() {
+    int aSz = extreme();
+    int aN = extreme();
+    if (draw(0, 1) == 0) {
+      aN = draw(0, 1) == 0 ? aSz : -aSz;
+    }
+    const int factor = 2 * draw(0, 31) + 1;
+    return {aSz, aN, extreme() / factor * factor, extreme() / factor * factor};
+  }
+
   int draw(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
   std::mt19937_64 random_;
@@ -52,8 +82,6 @@ class PartSource {
 TEST(Differential, EveryOperationMatchesTheWideModel) {
   PartSource parts(0x5eed2026);
   for (int k = 0; k < 100000; ++k) {
-    parts.newSharedFactor();
-    const Operands operands{parts.next(), parts.next(), parts.next(), parts.next()};
-    ASSERT_EQ(model_check::firstMismatch(operands), "");
+    ASSERT_EQ(model_check::firstMismatch(parts.nextOperands()), "");
   }
 }

@@ -7,7 +7,6 @@
 #include <locale>
 #include <string>
 
-#include "case_table.h"
 #include "rac_outcome.h"
 
 namespace {
@@ -55,8 +54,14 @@ struct Line {
   int flushes;
 };
 
+// A bare integer flushes; any other denominator, also -1, prints bracketed
+// without a flush.
 const Line kLines[] = {
     {-255, 1, "-255\n", 1},
+    {-42, 1, "-42\n", 1},
+    {3, -1, "(3/-1)\n", 0},
+    {3, -2, "(3/-2)\n", 0},
+    {-1, 100, "(-1/100)\n", 0},
     {2147483647, 1, "2147483647\n", 1},
     {1234567, -1, "(1234567/-1)\n", 0},
     {255, 16, "(255/16)\n", 0},
@@ -71,29 +76,6 @@ struct RefusingBuffer : std::streambuf {
 };
 
 }  // namespace
-
-TEST(Kiir, PrintsABareIntegerAndFlushes) {
-  CoutCapture capture;
-  Rac(-42, 1).Kiir();
-  EXPECT_EQ(capture.text(), "-42\n");
-  EXPECT_EQ(capture.flushes(), 1);
-}
-
-TEST(Kiir, PrintsAnyOtherDenominatorBracketedWithoutFlushing) {
-  const ValueRow rows[] = {
-      {3, -1, "(3/-1)\n"},
-      {3, -2, "(3/-2)\n"},
-      {-1, 100, "(-1/100)\n"},
-      {0, 4, "(0/4)\n"},
-      {-INT_MAX, INT_MAX, "(-2147483647/2147483647)\n"},
-  };
-  forEachRow(rows, [](const ValueRow& row) {
-    CoutCapture capture;
-    Rac(row.p, row.q).Kiir();
-    EXPECT_EQ(capture.text(), row.expected);
-    EXPECT_EQ(capture.flushes(), 0);
-  });
-}
 
 TEST(Kiir, WritesOneLinePerCall) {
   CoutCapture capture;

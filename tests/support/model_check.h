@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // One check of Rac against the exact model, shared by the differential test
-// and the fuzzer: for one set of operands, every construction, operator, lnko
-// and flush that can be asked of them.
+// and the fuzzer. For one set of operands a = aSz/aN and b = bSz/bN it
+// compares: the construction of a and of b with what Kiir prints for each,
+// and how often Kiir flushes for each; every operator of kOperators on a and
+// b; and lnko on each of the six pairs of the four parts.
 #ifndef RAC_TESTS_SUPPORT_MODEL_CHECK_H
 #define RAC_TESTS_SUPPORT_MODEL_CHECK_H
 
@@ -12,22 +14,6 @@
 #include "wide_reference.h"
 
 namespace model_check {
-
-// How many times Kiir flushes for Rac(p, q): once for a bare integer, never
-// for a bracketed form; "raises ..." when there is no such value.
-inline std::string kiirFlushes(int p, int q) {
-  return outcomeOf([=] {
-    Rac r(p, q);
-    CoutCapture capture;
-    r.Kiir();
-    return std::to_string(capture.flushes());
-  });
-}
-
-inline std::string expectedKiirFlushes(int p, int q) {
-  const std::string error = wide_reference::constructionError(p, q);
-  return !error.empty() ? error : q == 1 ? "1" : "0";
-}
 
 // The first place where Rac and the model disagree on o, described, or ""
 // when they agree everywhere.
@@ -41,14 +27,29 @@ inline std::string firstMismatch(const Operands& o) {
       mismatch = text.str();
     }
   };
-  compare("Rac(a.sz, a.n)", constructed(o.aSz, o.aN), wide_reference::constructed(o.aSz, o.aN));
-  compare("Rac(b.sz, b.n)", constructed(o.bSz, o.bN), wide_reference::constructed(o.bSz, o.bN));
+  const struct {
+    const char* name;
+    int sz, n;
+  } values[] = {{"a", o.aSz, o.aN}, {"b", o.bSz, o.bN}};
+  for (const auto& v : values) {
+    compare(std::string("Rac(") + v.name + ")", constructed(v.sz, v.n),
+            wide_reference::constructed(v.sz, v.n));
+    compare(std::string("Kiir's flushes for ") + v.name, kiirFlushes(v.sz, v.n),
+            wide_reference::kiirFlushes(v.sz, v.n));
+  }
   for (const char op : kOperators) {
     compare(std::string("operator") + op, outcome(o, op), wide_reference::outcome(o, op));
   }
-  compare("lnko(a.sz, b.sz)", lnkoOutcome(o.aSz, o.bSz), wide_reference::lnkoOutcome(o.aSz, o.bSz));
-  compare("lnko(a.sz, a.n)", lnkoOutcome(o.aSz, o.aN), wide_reference::lnkoOutcome(o.aSz, o.aN));
-  compare("Kiir's flushes for a", kiirFlushes(o.aSz, o.aN), expectedKiirFlushes(o.aSz, o.aN));
+  const struct {
+    const char* name;
+    int x, y;
+  } pairs[] = {{"a.sz, a.n", o.aSz, o.aN}, {"a.sz, b.sz", o.aSz, o.bSz},
+               {"a.sz, b.n", o.aSz, o.bN}, {"a.n, b.sz", o.aN, o.bSz},
+               {"a.n, b.n", o.aN, o.bN},   {"b.sz, b.n", o.bSz, o.bN}};
+  for (const auto& p : pairs) {
+    compare(std::string("lnko(") + p.name + ")", lnkoOutcome(p.x, p.y),
+            wide_reference::lnkoOutcome(p.x, p.y));
+  }
   return mismatch;
 }
 

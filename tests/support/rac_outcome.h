@@ -74,25 +74,41 @@ inline std::string printed(Rac r) {
   return capture.text();
 }
 
-// What action returns, or the error it raises, as "raises NullaNevezo".
+// The text of an outcome that raises k, as "raises NullaNevezo".
+inline std::string raised(Rac::Kivetel k) {
+  switch (k) {
+    case Rac::NullaNevezo:
+      return "raises NullaNevezo";
+    case Rac::Tulcsordulas:
+      return "raises Tulcsordulas";
+  }
+  return "raises an unknown Kivetel";
+}
+
+// What action returns, or the error it raises.
 template <class Action>
 std::string outcomeOf(Action action) {
   try {
     return action();
   } catch (Rac::Kivetel k) {
-    switch (k) {
-      case Rac::NullaNevezo:
-        return "raises NullaNevezo";
-      case Rac::Tulcsordulas:
-        return "raises Tulcsordulas";
-    }
-    return "raises an unknown Kivetel";
+    return raised(k);
   }
 }
 
 // What Rac(p, q) prints, or the error construction raises.
 inline std::string constructed(int p, int q) {
   return outcomeOf([=] { return printed(Rac(p, q)); });
+}
+
+// How many times Kiir flushes for Rac(p, q), or the error construction
+// raises.
+inline std::string kiirFlushes(int p, int q) {
+  return outcomeOf([=] {
+    Rac r(p, q);
+    CoutCapture capture;
+    r.Kiir();
+    return std::to_string(capture.flushes());
+  });
 }
 
 // The operators in the order the tests and the fuzzer try them.

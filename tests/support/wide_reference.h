@@ -69,12 +69,12 @@ inline Fraction formed(const Operands& o, char op) {
 }
 
 // The error that Rac(p, q) raises, or "" when it makes a value.
-inline const char* constructionError(Int128 p, Int128 q) {
+inline std::string constructionError(Int128 p, Int128 q) {
   if (q == 0) {
-    return "raises NullaNevezo";
+    return raised(Rac::NullaNevezo);
   }
   if (!fits(p) || !fits(q)) {
-    return "raises Tulcsordulas";
+    return raised(Rac::Tulcsordulas);
   }
   return "";
 }
@@ -84,15 +84,23 @@ inline std::string constructed(Int128 p, Int128 q) {
   return error.empty() ? printed({p, q}) : error;
 }
 
+// Kiir flushes once for a bare integer (a denominator of 1), never for a
+// bracketed form.
+inline std::string kiirFlushes(Int128 p, Int128 q) {
+  const std::string error = constructionError(p, q);
+  return !error.empty() ? error : q == 1 ? "1" : "0";
+}
+
 inline std::string lnkoOutcome(Int128 a, Int128 b) {
   const Int128 g = gcdOrOne(a, b);
-  return g > kLargestPart ? "raises Tulcsordulas" : decimal(g);
+  return g > kLargestPart ? raised(Rac::Tulcsordulas) : decimal(g);
 }
 
 // a op b, with construction's errors first.
 inline std::string outcome(const Operands& o, char op) {
-  for (const char* error : {constructionError(o.aSz, o.aN), constructionError(o.bSz, o.bN)}) {
-    if (*error != '\0') {
+  for (const std::string& error :
+       {constructionError(o.aSz, o.aN), constructionError(o.bSz, o.bN)}) {
+    if (!error.empty()) {
       return error;
     }
   }
@@ -103,12 +111,12 @@ inline std::string outcome(const Operands& o, char op) {
     return (op == '<' ? sign < 0 : sign > 0) ? "true" : "false";
   }
   if (op == '/' && o.bSz == 0) {
-    return "raises NullaNevezo";
+    return raised(Rac::NullaNevezo);
   }
   const Fraction f = formed(o, op);
   const Int128 c = gcdOrOne(f.sz, f.n);
   if (!fits(f.sz / c) || !fits(f.n / c)) {
-    return "raises Tulcsordulas";
+    return raised(Rac::Tulcsordulas);
   }
   return printed({f.sz / c, f.n / c});
 }

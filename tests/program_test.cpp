@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// Runs small programs that use Kiir where a plain test cannot: before main
+// and after it, and from several threads at once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kiir_threads.h"
+#include "program_run.h"
+
+TEST(Kiir, PrintsFromStaticInitializersAndDestructors) {
+  const ProgramRun run = runProgram(RAC_EARLY_KIIR_PATH, "");
+  EXPECT_EQ(run.output, "(1/2)\n3\n");
+  EXPECT_TRUE(run.exitedWith(0)) << "status " << run.status;
+}
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> expectedThreadLines() {
+  std::vector<std::string> lines;
+  for (int t = 0; t < kiir_threads::kThreads; ++t) {
+    for (int k = 0; k < kiir_threads::kValues; ++k) {
+      lines.push_back(std::to_string(k));
+      lines.push_back("(" + std::to_string(k) + "/" + std::to_string(t + 2) + ")");
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+// Every line whole and each exactly as often as it was printed: a torn line
+// or a lost one shows as a difference. A race on the stream fails the run
+// under ThreadSanitizer.
+TEST(Kiir, WritesWholeLinesFromSeveralThreads) {
+  const std::string file = ::testing::TempDir() + "rac-kiir-threads.txt";
+  const ProgramRun run = runProgram(RAC_KIIR_THREADS_PATH, "> " + shellQuoted(file));
+  ASSERT_TRUE(run.exitedWith(0)) << "status " << run.status;
+  const std::string text = fileContents(file);
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), '\n');
+  std::vector<std::string> lines = linesOf(text);
+  std::vector<std::string> expected = expectedThreadLines();
+  std::sort(lines.begin(), lines.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_TRUE(lines == expected) << lines.size() << " lines, " << expected.size() << " expected";
+}
