@@ -77,27 +77,75 @@ struct Divisor {
   [[nodiscard]] std::uint64_t value() const { return odd << twos; }
 };
 
-// Greatest common divisor of two non-zero magnitudes below 2^63, by the
-// binary method: strip the common power of two, then, while the two odd
-// values differ, replace one by the magnitude of their difference stripped
-// of its factors of two, and the other by the smaller of the two. The value
-// replaced at least halves, so this takes at most about 126 steps. The step
-// has no branch, since which value is larger changes unpredictably.
+// The greatest common divisor of two odd values, by the binary method's
+// steps: while the two differ, replace one by the magnitude of their
+// difference stripped of its factors of two, and the other by the smaller of
+// the two. The value replaced at least halves, so this takes at most about
+// 126 steps; a value of 1 ends it at once, since the divisor is then 1.
+//
+// The step has no branch, since which value is larger changes unpredictably,
+// and its loop-carried chain is three operations long: a subtraction, a
+// conditional move that picks whichever of a - b and b - a is not negative,
+// and a shift by the trailing zeros of a - b (those of b - a too), which are
+// counted beside the move. Neither compiler keeps that shape from C++: g++
+// brings back a branch at -O3, and clang++ negates the difference on the
+// chain and counts with bsf. So on x86-64 under GCC or Clang the loop is
+// written in assembly; RAC_PORTABLE_GCD selects the C++ loop there too, for
+// tests.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_GCD)
+std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
+  assert(a % 2 == 1 && b % 2 == 1);
+  std::uint64_t aMinusB = 0;
+  std::uint64_t bMinusA = 0;
+  // tzcnt is encoded as rep bsf, which a CPU without BMI1 runs as bsf: the
+  // same count for a non-zero a - b, and the count is not used when a == b.
+  __asm__(
+      "1:\n\t"
+      "mov %[a], %[aMinusB]\n\t"
+      "sub %[b], %[aMinusB]\n\t"
+      "tzcnt %[aMinusB], %%rcx\n\t"
+      "mov %[b], %[bMinusA]\n\t"
+      "sub %[a], %[bMinusA]\n\t"  // zero when a == b, a borrow when b < a
+      "je 2f\n\t"
+      "cmovb %[aMinusB], %[bMinusA]\n\t"  // the magnitude of the difference
+      "cmovae %[a], %[b]\n\t"             // the smaller value
+      "mov %[bMinusA], %[a]\n\t"
+      "shr %%cl, %[a]\n\t"
+      "cmp $1, %[a]\n\t"
+      "jne 1b\n"
+      "2:"
+      : [a] "+r"(a), [b] "+r"(b), [aMinusB] "+&r"(aMinusB), [bMinusA] "+&r"(bMinusA)
+      :
+      : "cc", "rcx");
+  return a;
+}
+#else
+std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
+  assert(a % 2 == 1 && b % 2 == 1);
+  for (;;) {
+    const std::uint64_t aMinusB = a - b;
+    const std::uint64_t bMinusA = b - a;
+    if (bMinusA == 0) {
+      return a;
+    }
+    const int twos = countTrailingZeros(aMinusB);
+    const bool bBelowA = b < a;
+    b = bBelowA ? b : a;
+    a = (bBelowA ? aMinusB : bMinusA) >> twos;
+    if (a == 1) {
+      return 1;
+    }
+  }
+}
+#endif
+
+// Greatest common divisor of two non-zero magnitudes: their common power of
+// two, and the gcd of their odd parts.
 Divisor binaryGcd(std::uint64_t a, std::uint64_t b) {
   assert(a != 0 && b != 0);
-  assert(a < (std::uint64_t{1} << 63) && b < (std::uint64_t{1} << 63));
   const int aTwos = countTrailingZeros(a);
   const int bTwos = countTrailingZeros(b);
-  const int commonTwos = std::min(aTwos, bTwos);
-  a >>= aTwos;
-  b >>= bTwos;
-  while (a != b) {
-    const Wide difference = static_cast<Wide>(b) - static_cast<Wide>(a);
-    const int twos = countTrailingZeros(static_cast<std::uint64_t>(difference));
-    b = std::min(a, b);
-    a = static_cast<std::uint64_t>(difference < 0 ? -difference : difference) >> twos;
-  }
-  return {a, commonTwos};
+  return {oddGcd(a >> aTwos, b >> bTwos), std::min(aTwos, bTwos)};
 }
 
 }  // namespace
@@ -142,8 +190,10 @@ std::pair<int, int> reduced(Wide sz, Wide n) {
   const std::uint64_t szMagnitude = magnitude(sz);
   const std::uint64_t nMagnitude = magnitude(n);
   // The divisor divides each magnitude exactly (or is 1), so each quotient
-  // is the shifted magnitude times the inverse of the divisor's odd part,
-  // which costs less than a division.
+  // is the shifted magnitude times the inverse of the divisor's odd part.
+  // That beats two 64-bit divisions by up to a third on CPUs with a slow
+  // divider (AMD Zen 1 and 2), and loses less than a tenth to them on those
+  // with a fast one (AMD Zen 4): the smaller worst case of the two.
   const Divisor c = reducingDivisor(szMagnitude, nMagnitude);
   assert(szMagnitude % c.value() == 0 && nMagnitude % c.value() == 0);
   const std::uint64_t inverse = inverseOfOdd(c.odd);

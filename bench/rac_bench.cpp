@@ -28,8 +28,11 @@
 namespace {
 
 // Each case cycles through this many prepared inputs; a power of two, so
-// that the index wraps with a mask.
-constexpr std::size_t kInputs = 1024;
+// that the index wraps with a mask. A branch predictor learns a cycle of a
+// thousand inputs by heart, which flatters every baseline that branches on
+// each gcd step; 16,384 distinct ones it cannot learn, and twice as many
+// give the same ratios.
+constexpr std::size_t kInputs = std::size_t{1} << 14;
 static_assert((kInputs & (kInputs - 1)) == 0, "kInputs must be a power of two");
 
 constexpr int kBounded = 32767;
