@@ -191,9 +191,9 @@ std::pair<int, int> reduced(Wide sz, Wide n) {
   const std::uint64_t nMagnitude = magnitude(n);
   // The divisor divides each magnitude exactly (or is 1), so each quotient
   // is the shifted magnitude times the inverse of the divisor's odd part.
-  // That beats two 64-bit divisions by up to a third on CPUs with a slow
-  // divider (AMD Zen 1 and 2), and loses less than a tenth to them on those
-  // with a fast one (AMD Zen 4): the smaller worst case of the two.
+  // Two 64-bit divisions cost up to 29% more where the divider is slow (AMD
+  // Zen 1 and 2), and 6 to 11% less where it is fast (AMD Zen 4): the
+  // inverse has the smaller worst case.
   const Divisor c = reducingDivisor(szMagnitude, nMagnitude);
   assert(szMagnitude % c.value() == 0 && nMagnitude % c.value() == 0);
   const std::uint64_t inverse = inverseOfOdd(c.odd);
