@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Fuzz target: decodes two values over the whole int range and runs the model
 // check of model_check.h on them (their construction, printing and flushes,
-// every operator, and lnko on each pair of parts) against the exact 128-bit
+// every operator, and lnko on each pair of parts) against the exact
 // model. A mismatch aborts; so does any exception other than Rac::Kivetel,
 // which escapes to std::terminate.
 #include <cstddef>

@@ -88,8 +88,7 @@ TEST(Arithmetic, WideIntermediatesReduceExactly) {
   };
   forEachRow(rows, [](const OperatorRow& row) {
     const wide_reference::Fraction formed = wide_reference::formed(row.operands, row.op);
-    ASSERT_GT(std::max(wide_reference::absolute(formed.sz), wide_reference::absolute(formed.n)),
-              wide_reference::kLargestPart);
+    ASSERT_GT(std::max(formed.sz.magnitude, formed.n.magnitude), wide_reference::kLargestPart);
     expectOutcome(row);
   });
 }

@@ -1,49 +1,77 @@
 // SPDX-License-Identifier: MIT
-// An independent exact model of Rac in 128-bit integers, built from the
-// definitions rather than from the library's code: the operators' formulas,
-// reduction by the greatest common divisor (Euclid's remainders here), the
-// range -2147483647 ... 2147483647 for every stored part, and the numeric
-// order of two fractions. Its answers are texts in the form of rac_outcome.h.
+// An independent exact model of Rac, built from the definitions rather than
+// from the library's code: the operators' formulas, reduction by the greatest
+// common divisor (Euclid's remainders here), the range -2147483647 ...
+// 2147483647 for every stored part, and the numeric order of two fractions.
+// Its answers are texts in the form of rac_outcome.h.
+//
+// Its integers are a sign and a 64-bit magnitude, which holds every value
+// the model forms exactly: a product of two parts is at most 2^62 in
+// magnitude, a sum or difference of two products at most 2^63. Plain C++ on
+// every target, 32-bit ones among them.
 #ifndef RAC_TESTS_SUPPORT_WIDE_REFERENCE_H
 #define RAC_TESTS_SUPPORT_WIDE_REFERENCE_H
 
+#include <cstdint>
 #include <string>
 
 #include "rac_outcome.h"
 
 namespace wide_reference {
 
-// __extension__ keeps -Wpedantic quiet about __int128; it applies to typedef only.
-__extension__ typedef __int128 Int128;  // NOLINT(modernize-use-using)
+constexpr std::uint64_t kLargestPart = 2147483647;
 
-constexpr Int128 kLargestPart = 2147483647;
+// An exact integer: its sign and its magnitude. Zero is never negative.
+struct Exact {
+  bool negative;
+  std::uint64_t magnitude;
+};
 
-inline Int128 absolute(Int128 x) { return x < 0 ? -x : x; }
+inline Exact exact(bool negative, std::uint64_t magnitude) {
+  return {negative && magnitude != 0, magnitude};
+}
 
-inline bool fits(Int128 x) { return absolute(x) <= kLargestPart; }
+inline std::uint64_t magnitudeOf(int x) {
+  return x < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(std::int64_t{x})
+               : static_cast<std::uint64_t>(x);
+}
 
-inline std::string decimal(Int128 x) {
-  // Every value printed here fits in 64 bits.
-  return std::to_string(static_cast<long long>(x));
+inline Exact exact(int x) { return exact(x < 0, magnitudeOf(x)); }
+
+inline Exact product(int x, int y) {
+  return exact((x < 0) != (y < 0), magnitudeOf(x) * magnitudeOf(y));
+}
+
+// x + y, or x - y when subtract is true.
+inline Exact sum(Exact x, Exact y, bool subtract = false) {
+  y.negative = y.negative != subtract;
+  if (x.negative == y.negative) {
+    return exact(x.negative, x.magnitude + y.magnitude);
+  }
+  return x.magnitude >= y.magnitude ? exact(x.negative, x.magnitude - y.magnitude)
+                                    : exact(y.negative, y.magnitude - x.magnitude);
+}
+
+inline std::string decimal(Exact x) {
+  return (x.negative ? "-" : "") + std::to_string(x.magnitude);
 }
 
 // A numerator over a denominator, as the formulas form them.
 struct Fraction {
-  Int128 sz, n;
+  Exact sz, n;
 };
 
 inline std::string printed(Fraction f) {
-  return f.n == 1 ? decimal(f.sz) + "\n" : "(" + decimal(f.sz) + "/" + decimal(f.n) + ")\n";
+  const bool bare = !f.n.negative && f.n.magnitude == 1;
+  return bare ? decimal(f.sz) + "\n" : "(" + decimal(f.sz) + "/" + decimal(f.n) + ")\n";
 }
 
-inline Int128 gcdOrOne(Int128 a, Int128 b) {
-  a = absolute(a);
-  b = absolute(b);
+inline std::uint64_t gcdOrOne(std::uint64_t a, std::uint64_t b) {
   if (a == 0 || b == 0) {
     return 1;
   }
   while (b != 0) {
-    const Int128 r = a % b;
+    const std::uint64_t r = a % b;
     a = b;
     b = r;
   }
@@ -52,48 +80,44 @@ inline Int128 gcdOrOne(Int128 a, Int128 b) {
 
 // The unreduced result of a op b for an arithmetic operator, exactly.
 inline Fraction formed(const Operands& o, char op) {
-  const Int128 aSz = o.aSz;
-  const Int128 aN = o.aN;
-  const Int128 bSz = o.bSz;
-  const Int128 bN = o.bN;
   switch (op) {
     case '+':
-      return {aSz * bN + bSz * aN, aN * bN};
+      return {sum(product(o.aSz, o.bN), product(o.bSz, o.aN)), product(o.aN, o.bN)};
     case '-':
-      return {aSz * bN - bSz * aN, aN * bN};
+      return {sum(product(o.aSz, o.bN), product(o.bSz, o.aN), true), product(o.aN, o.bN)};
     case '*':
-      return {aSz * bSz, aN * bN};
+      return {product(o.aSz, o.bSz), product(o.aN, o.bN)};
     default:  // '/'
-      return {aSz * bN, aN * bSz};
+      return {product(o.aSz, o.bN), product(o.aN, o.bSz)};
   }
 }
 
 // The error that Rac(p, q) raises, or "" when it makes a value.
-inline std::string constructionError(Int128 p, Int128 q) {
+inline std::string constructionError(int p, int q) {
   if (q == 0) {
     return raised(Rac::NullaNevezo);
   }
-  if (!fits(p) || !fits(q)) {
+  if (magnitudeOf(p) > kLargestPart || magnitudeOf(q) > kLargestPart) {
     return raised(Rac::Tulcsordulas);
   }
   return "";
 }
 
-inline std::string constructed(Int128 p, Int128 q) {
+inline std::string constructed(int p, int q) {
   const std::string error = constructionError(p, q);
-  return error.empty() ? printed({p, q}) : error;
+  return error.empty() ? printed({exact(p), exact(q)}) : error;
 }
 
 // Kiir flushes once for a bare integer (a denominator of 1), never for a
 // bracketed form.
-inline std::string kiirFlushes(Int128 p, Int128 q) {
+inline std::string kiirFlushes(int p, int q) {
   const std::string error = constructionError(p, q);
   return !error.empty() ? error : q == 1 ? "1" : "0";
 }
 
-inline std::string lnkoOutcome(Int128 a, Int128 b) {
-  const Int128 g = gcdOrOne(a, b);
-  return g > kLargestPart ? raised(Rac::Tulcsordulas) : decimal(g);
+inline std::string lnkoOutcome(int a, int b) {
+  const std::uint64_t g = gcdOrOne(magnitudeOf(a), magnitudeOf(b));
+  return g > kLargestPart ? raised(Rac::Tulcsordulas) : std::to_string(g);
 }
 
 // a op b, with construction's errors first.
@@ -107,18 +131,23 @@ inline std::string outcome(const Operands& o, char op) {
   if (op == '<' || op == '>') {
     // a - b = (aSz * bN - bSz * aN) / (aN * bN); its sign is the order.
     const Fraction difference = formed(o, '-');
-    const Int128 sign = difference.sz * difference.n;
-    return (op == '<' ? sign < 0 : sign > 0) ? "true" : "false";
+    if (difference.sz.magnitude == 0) {
+      return "false";
+    }
+    const bool negative = difference.sz.negative != difference.n.negative;
+    return (op == '<' ? negative : !negative) ? "true" : "false";
   }
   if (op == '/' && o.bSz == 0) {
     return raised(Rac::NullaNevezo);
   }
   const Fraction f = formed(o, op);
-  const Int128 c = gcdOrOne(f.sz, f.n);
-  if (!fits(f.sz / c) || !fits(f.n / c)) {
+  const std::uint64_t c = gcdOrOne(f.sz.magnitude, f.n.magnitude);
+  const Fraction reduced{exact(f.sz.negative, f.sz.magnitude / c),
+                         exact(f.n.negative, f.n.magnitude / c)};
+  if (reduced.sz.magnitude > kLargestPart || reduced.n.magnitude > kLargestPart) {
     return raised(Rac::Tulcsordulas);
   }
-  return printed({f.sz / c, f.n / c});
+  return printed(reduced);
 }
 
 }  // namespace wide_reference
