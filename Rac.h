@@ -19,8 +19,19 @@
 #ifndef RAC_H
 #define RAC_H
 
-// Marks what a shared librac exports: Rac and lnko, and nothing else.
-#if defined(__GNUC__)
+// Marks what a shared librac exports: Rac and lnko, and nothing else. On
+// Windows a DLL exports them while it is built (RAC_EXPORTS) and its users
+// import them; a static library, whose users define RAC_STATIC (its CMake
+// target and rac.pc do so), needs neither.
+#if defined(_WIN32) || defined(__CYGWIN__)
+#if defined(RAC_STATIC)
+#define RAC_API
+#elif defined(RAC_EXPORTS)
+#define RAC_API __declspec(dllexport)
+#else
+#define RAC_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__)
 #define RAC_API __attribute__((visibility("default")))
 #else
 #define RAC_API
@@ -57,11 +68,11 @@ class RAC_API Rac {
   bool operator>(Rac a);
 
   // Writes the value as one line to std::cout: "sz\n" and a flush when n is
-  // 1, otherwise "(sz/n)\n" with no flush. The parts are in plain decimal
-  // whatever the stream's flags, fill and locale, which stay as they were; a
-  // width set before the call is used up (reset to 0) and pads nothing. A
-  // failed write sets the stream's state, as any write does, and throws
-  // std::ios_base::failure only where the caller enabled that.
+  // 1, otherwise "(sz/n)\n" with no flush. (On Windows, where std::cout is in
+  // text mode, each "\n" leaves the program as "\r\n", as with any line.) The parts are in plain
+  // decimal whatever the stream's flags, fill and locale, which stay as they were; a width set
+  // before the call is used up (reset to 0) and pads nothing. A failed write sets the stream's
+  // state, as any write does, and throws std::ios_base::failure only where the caller enabled that.
   //
   // Kiir works whenever it is called, also from a static initializer or
   // destructor: it makes sure std::cout exists first. Calls from several

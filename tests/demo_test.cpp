@@ -7,12 +7,13 @@
 
 #include "program_run.h"
 
+// The golden file holds the lines; on Windows each ends in "\r\n".
 TEST(Demo, PrintsTheHundredthsByteForByteWhateverItIsGiven) {
-  const std::string golden = fileContents(RAC_DEMO_GOLDEN);
+  const std::string golden = asConsoleText(fileContents(RAC_DEMO_GOLDEN));
   ASSERT_FALSE(golden.empty());
   // Arguments and input change nothing.
   const std::string tails[] = {
-      "< /dev/null",
+      kNoInput,
       "7 --help '1/0' < " + shellQuoted(RAC_DEMO_GOLDEN),
   };
   for (const std::string& tail : tails) {

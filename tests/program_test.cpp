@@ -13,7 +13,7 @@
 
 TEST(Kiir, PrintsFromStaticInitializersAndDestructors) {
   const ProgramRun run = runProgram(RAC_EARLY_KIIR_PATH, "");
-  EXPECT_EQ(run.output, "(1/2)\n3\n");
+  EXPECT_EQ(run.output, asConsoleText("(1/2)\n3\n"));
   EXPECT_TRUE(run.exitedWith(0)) << "status " << run.status;
 }
 
@@ -50,9 +50,14 @@ TEST(Kiir, WritesWholeLinesFromSeveralThreads) {
   ASSERT_TRUE(run.exitedWith(0)) << "status " << run.status;
   const std::string text = fileContents(file);
   ASSERT_FALSE(text.empty());
-  EXPECT_EQ(text.back(), '\n');
   std::vector<std::string> lines = linesOf(text);
   std::vector<std::string> expected = expectedThreadLines();
+  for (std::string& line : expected) {
+    line += '\n';
+    line = asConsoleText(line);
+    line.pop_back();  // linesOf leaves the "\r" of a Windows line
+  }
+  EXPECT_EQ(text.back(), '\n');
   std::sort(lines.begin(), lines.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_TRUE(lines == expected) << lines.size() << " lines, " << expected.size() << " expected";

@@ -1,0 +1,13 @@
+# SPDX-License-Identifier: MIT
+# What the Linux cross toolchain files share: Debian's cross compiler for
+# RAC_CROSS_TRIPLE, its sysroot, and qemu-user (RAC_QEMU) to run what they
+# build, so that ctest runs every test on the host unchanged.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_C_COMPILER ${RAC_CROSS_TRIPLE}-gcc)
+set(CMAKE_CXX_COMPILER ${RAC_CROSS_TRIPLE}-g++)
+set(CMAKE_FIND_ROOT_PATH /usr/${RAC_CROSS_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${RAC_QEMU} -L /usr/${RAC_CROSS_TRIPLE})
