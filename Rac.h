@@ -19,6 +19,13 @@
 #ifndef RAC_H
 #define RAC_H
 
+// The release: MAJOR changes with any change that breaks the ABI (then the
+// shared library's soname changes too), MINOR with compatible additions and
+// changes of behaviour, PATCH with fixes.
+#define RAC_VERSION_MAJOR 1
+#define RAC_VERSION_MINOR 2
+#define RAC_VERSION_PATCH 0
+
 // Marks what a shared librac exports: Rac and lnko, and nothing else. On
 // Windows a DLL exports them while it is built (RAC_EXPORTS) and its users
 // import them; a static library, whose users define RAC_STATIC (its CMake
