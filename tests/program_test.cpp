@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,11 +19,18 @@ TEST(Kiir, PrintsFromStaticInitializersAndDestructors) {
 
 namespace {
 
+// The lines of a program's text, each without its line end ("\n", or
+// "\r\n" on Windows); text after the last line end is a line of its own.
 std::vector<std::string> linesOf(const std::string& text) {
+  const std::string end = asConsoleText("\n");
   std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
+  std::size_t first = 0;
+  for (std::size_t found = 0; (found = text.find(end, first)) != std::string::npos;
+       first = found + end.size()) {
+    lines.push_back(text.substr(first, found - first));
+  }
+  if (first != text.size()) {
+    lines.push_back(text.substr(first));
   }
   return lines;
 }
@@ -52,11 +59,6 @@ TEST(Kiir, WritesWholeLinesFromSeveralThreads) {
   ASSERT_FALSE(text.empty());
   std::vector<std::string> lines = linesOf(text);
   std::vector<std::string> expected = expectedThreadLines();
-  for (std::string& line : expected) {
-    line += '\n';
-    line = asConsoleText(line);
-    line.pop_back();  // linesOf leaves the "\r" of a Windows line
-  }
   EXPECT_EQ(text.back(), '\n');
   std::sort(lines.begin(), lines.end());
   std::sort(expected.begin(), expected.end());
