@@ -27,16 +27,19 @@
 #define RAC_VERSION_PATCH 0
 
 // Marks what a shared librac exports: Rac and lnko, and nothing else. On
-// Windows a DLL exports them while it is built (RAC_EXPORTS) and its users
-// import them; a static library, whose users define RAC_STATIC (its CMake
-// target and rac.pc do so), needs neither.
+// Windows a DLL exports them while it is built (RAC_EXPORTS), and a program
+// that uses the DLL imports them when it defines RAC_SHARED, as the CMake
+// target of a shared build and its rac.pc do. Without either macro the
+// declarations are plain, as compiling Rac.cpp with one's own files or
+// linking a static librac needs. RAC_STATIC, which static builds used to
+// define, is no longer needed; it is still accepted, and means no import.
 #if defined(_WIN32) || defined(__CYGWIN__)
-#if defined(RAC_STATIC)
-#define RAC_API
-#elif defined(RAC_EXPORTS)
+#if defined(RAC_EXPORTS)
 #define RAC_API __declspec(dllexport)
-#else
+#elif defined(RAC_SHARED) && !defined(RAC_STATIC)
 #define RAC_API __declspec(dllimport)
+#else
+#define RAC_API
 #endif
 #elif defined(__GNUC__)
 #define RAC_API __attribute__((visibility("default")))

@@ -52,8 +52,8 @@ install(FILES ${PROJECT_BINARY_DIR}/racConfig.cmake ${PROJECT_BINARY_DIR}/racCon
 file(RELATIVE_PATH RAC_PC_PREFIX_FROM_PCDIR /${RAC_PKGCONFIG_DIR} /)
 string(REGEX REPLACE "/$" "" RAC_PC_PREFIX_FROM_PCDIR ${RAC_PC_PREFIX_FROM_PCDIR})
 set(RAC_PC_DEFINES "")
-if(RAC_LIBRARY_TYPE STREQUAL "STATIC_LIBRARY")
-  set(RAC_PC_DEFINES " -DRAC_STATIC")  # as the CMake target's users get it
+if(RAC_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY")
+  set(RAC_PC_DEFINES " -DRAC_SHARED")  # as the CMake target's users get it
 endif()
 configure_file(cmake/rac.pc.in rac.pc.in @ONLY)
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/$<TARGET_FILE_BASE_NAME:rac>.pc
