@@ -52,7 +52,7 @@ function(build_consumer source binary)
   check_standard(${binary} consumer 11)
 endfunction()
 
-# The language standard that CMake's code model gives target's sources.
+# Checks that CMake's code model compiles target's sources as C++expected.
 function(check_standard binary target expected)
   file(GLOB index ${binary}/.cmake/api/v1/reply/index-*.json)
   file(READ ${index} json)
@@ -124,17 +124,17 @@ function(check_library_alone binary rac_binary)
   endforeach()
 endfunction()
 
-# A Release and a Debug build of rac, installed into one prefix; the
-# installed demo prints what it should.
+# A Release and a Debug build of rac, installed into one prefix that is
+# named only when they install, as the README does; the installed demo
+# prints what it should.
 function(route_install)
   file(REMOVE_RECURSE ${INSTALL_DIR})
   foreach(type Release Debug)
     string(TOLOWER ${type} build)
     configure(${RAC_SOURCE_DIR} ${INSTALL_DIR}/${build} -DCMAKE_BUILD_TYPE=${type}
-              -DBUILD_TESTING=OFF -DRAC_BENCH=OFF -DRAC_WERROR=ON
-              -DCMAKE_INSTALL_PREFIX=${INSTALL_DIR}/prefix -DCMAKE_INSTALL_LIBDIR=lib)
+              -DBUILD_TESTING=OFF -DRAC_BENCH=OFF -DRAC_WERROR=ON -DCMAKE_INSTALL_LIBDIR=lib)
     run(${CMAKE_COMMAND} --build ${INSTALL_DIR}/${build})
-    run(${CMAKE_COMMAND} --install ${INSTALL_DIR}/${build})
+    run(${CMAKE_COMMAND} --install ${INSTALL_DIR}/${build} --prefix ${INSTALL_DIR}/prefix)
     if(type STREQUAL Release)
       execute_process(COMMAND ${INSTALL_DIR}/prefix/bin/rac-demo OUTPUT_VARIABLE demo
                       COMMAND_ERROR_IS_FATAL ANY)
