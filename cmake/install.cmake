@@ -92,10 +92,11 @@ install(FILES ${PROJECT_BINARY_DIR}/$<TARGET_FILE_BASE_NAME:rac>.pc
 
 # Archives. `cpack` makes one archive (TGZ) of the whole install, named for
 # the library it holds (rac-1.2.0-Linux-static.tar.gz, or -shared); `cpack
-# --config CPackSourceConfig.cmake` makes the source archive. With
-# SOURCE_DATE_EPOCH set, every file in them has that time. CPack's
-# configuration belongs to the top-level project, so a parent that takes
-# this one in keeps its own.
+# --config CPackSourceConfig.cmake` makes the source archive. Their bytes
+# depend on the files alone: cmake/reproducible-archives.cmake rewrites
+# them in a fixed order, and with SOURCE_DATE_EPOCH set every file has that
+# time. CPack's configuration belongs to the top-level project, so a parent
+# that takes this one in keeps its own.
 if(NOT RAC_TOP_LEVEL)
   return()
 endif()
@@ -124,4 +125,5 @@ set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.git$" "/build[^/]*/" "/\\\\.ca
 
 configure_file(cmake/cpack-project-config.cmake.in CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/reproducible-archives.cmake)
 include(CPack)
