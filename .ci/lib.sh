@@ -20,6 +20,16 @@ else
   trap 'rm -rf "$scratch"' EXIT
 fi
 
+# Configures DIR from the source tree with -Werror and the remaining
+# arguments, builds everything and runs its tests.
+build_and_test() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -DRAC_WERROR=ON "$@"
+  cmake --build "$dir" -j"$jobs"
+  ctest --test-dir "$dir" -j"$jobs" --output-on-failure
+}
+
 # Prints the fenced block of language lang that follows the first README
 # line starting with anchor.
 readme_block() {
