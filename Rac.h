@@ -29,7 +29,7 @@
 // Marks what a shared librac exports: Rac and lnko, and nothing else. On
 // Windows a DLL exports them while it is built (RAC_EXPORTS), and a program
 // that uses the DLL imports them when it defines RAC_SHARED, as the CMake
-// target of a shared build and its rac.pc do. Without either macro the
+// target of a DLL build and its rac.pc do. Without either macro the
 // declarations are plain, as compiling Rac.cpp with one's own files or
 // linking a static librac needs. RAC_STATIC, which static builds used to
 // define, is no longer needed; it is still accepted, and means no import.

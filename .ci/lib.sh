@@ -10,6 +10,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 trap 'echo "CI: command failed at ${BASH_SOURCE[0]} line $LINENO: $BASH_COMMAND" >&2' ERR
 
 jobs=$(nproc)
+# As many build and test jobs as there are cores, for the presets too.
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
 # A folder of this step's own, which the driver removes after the run.
 if [[ -n ${CI_SCRATCH:-} ]]; then
   scratch=$CI_SCRATCH
@@ -90,23 +92,4 @@ build_pkg_config_consumer() {
 # Runs a built consumer and checks its output.
 check_consumer() {
   "$1" | diff - examples/consumer/expected_output.txt
-}
-
-# Configures DIR for another platform with the toolchain file
-# cmake/toolchains/TOOLCHAIN.cmake and GoogleTest built from Debian's
-# sources, builds everything and runs every test under the toolchain's
-# emulator (qemu-user or wine).
-cross_build_and_test() {
-  local dir=$1 toolchain=$2
-  shift 2
-  build_and_test "$dir" --toolchain "cmake/toolchains/$toolchain.cmake" -DCMAKE_BUILD_TYPE=Debug \
-    -DRAC_GTEST_SOURCE_DIR=/usr/src/googletest -DRAC_BENCH=OFF "$@"
-}
-
-# 64-bit Windows with MinGW-w64, run under wine in a prefix of this step's.
-cross_windows() {
-  local dir=$1
-  shift
-  export WINEPREFIX=$scratch/wine
-  cross_build_and_test "$dir" x86_64-w64-mingw32 "$@"
 }
