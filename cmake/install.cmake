@@ -80,9 +80,13 @@ else()
   string(REGEX REPLACE "/$" "" RAC_PC_PREFIX_FROM_PCDIR ${RAC_PC_PREFIX_FROM_PCDIR})
   set(RAC_PC_PREFIX "\${pcfiledir}/${RAC_PC_PREFIX_FROM_PCDIR}")
 endif()
+# Its users get the defines that the CMake target gives its own (RAC_SHARED
+# for a DLL's).
+get_target_property(RAC_USAGE_DEFINES rac INTERFACE_COMPILE_DEFINITIONS)
 set(RAC_PC_DEFINES "")
-if(RAC_LIBRARY_TYPE STREQUAL "STATIC_LIBRARY")
-  set(RAC_PC_DEFINES " -DRAC_STATIC")  # as the CMake target's users get it
+if(RAC_USAGE_DEFINES)
+  list(TRANSFORM RAC_USAGE_DEFINES PREPEND " -D")
+  list(JOIN RAC_USAGE_DEFINES "" RAC_PC_DEFINES)
 endif()
 configure_file(cmake/rac.pc.in rac.pc.in @ONLY)
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/$<TARGET_FILE_BASE_NAME:rac>.pc
