@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <iostream>
 #include <limits>
+#include <mutex>
 #include <tuple>
 #include <utility>
 
@@ -320,38 +321,72 @@ char* decimalEndingAt(char* last, int x) {
   return last;
 }
 
-}  // namespace
-
-void Rac::Kiir() {
-  assert(holdsValidParts(sz, n));
-  // std::cout is made by the first std::ios_base::Init object. Kiir's own
-  // makes sure of it when Kiir runs from a static initializer or destructor
-  // of a file that does not include <iostream>.
-  static const std::ios_base::Init streams;
-  // The line is formed here, from its end back, and written unformatted, so
-  // that neither the stream's flags, fill and width nor its locale can change
-  // the text. A pending width is used up, as by any formatted write; when
-  // none is pending the stream is only read, so that calls from several
-  // threads do not race on it.
-  if (std::cout.width() != 0) {
-    std::cout.width(0);
-  }
-  char line[kLongestLine];
-  char* const end = line + kLongestLine;
+// Writes Kiir's line for sz over n so that it ends just before end ("sz\n"
+// when n is 1, "(sz/n)\n" otherwise), and returns where it begins.
+char* lineEndingAt(char* end, int sz, int n) {
   char* first = end;
   *--first = '\n';
   if (n == 1) {
-    first = decimalEndingAt(first, sz);
-    std::cout.write(first, end - first);
-    std::cout.flush();
-    return;
+    return decimalEndingAt(first, sz);
   }
   *--first = ')';
   first = decimalEndingAt(first, n);
   *--first = '/';
   first = decimalEndingAt(first, sz);
   *--first = '(';
+  return first;
+}
+
+// A mutex that is never destroyed: the union's destructor leaves its member
+// alone.
+union EverlastingMutex {
+  EverlastingMutex() : mutex() {}
+  ~EverlastingMutex() {}  // NOLINT(modernize-use-equals-default): would destroy the mutex
+  EverlastingMutex(const EverlastingMutex&) = delete;
+  EverlastingMutex& operator=(const EverlastingMutex&) = delete;
+  std::mutex mutex;
+};
+
+// The lock that serialises Kiir's use of std::cout. It is made on first use
+// and never destroyed, so that Kiir finds it also from a static initializer
+// or destructor. (Its constructor is not constexpr everywhere, as with
+// MinGW-w64, so it cannot be a constant.)
+std::mutex& kiirLock() {
+  static EverlastingMutex lock;
+  return lock.mutex;
+}
+
+// Makes the lock while the program starts, before it can start a thread: no
+// two threads then ever race to make it, and a checker such as helgrind,
+// which does not see the guard of a function's static variable, sees no race.
+[[maybe_unused]] std::mutex& kiirLockMadeAtStart = kiirLock();
+
+}  // namespace
+
+void Rac::Kiir() {
+  assert(holdsValidParts(sz, n));
+  // The line is formed here, from its end back, and written unformatted, so
+  // that neither the stream's flags, fill and width nor its locale can change
+  // the text.
+  char line[kLongestLine];
+  char* const end = line + kLongestLine;
+  const char* const first = lineEndingAt(end, sz, n);
+  const std::lock_guard<std::mutex> serialised(kiirLock());
+  // While a std::ios_base::Init object exists, std::cout does, and the last
+  // one to end flushes it. This one makes sure of the stream when Kiir runs
+  // from a static initializer of a file that does not include <iostream>,
+  // and flushes the line when Kiir runs from a static destructor after the
+  // stream's last flush at exit.
+  const std::ios_base::Init streams;
+  // A pending width is used up, as by any formatted write; when none is
+  // pending the stream's format is only read.
+  if (std::cout.width() != 0) {
+    std::cout.width(0);
+  }
   std::cout.write(first, end - first);
+  if (n == 1) {
+    std::cout.flush();
+  }
 }
 
 namespace {

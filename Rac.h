@@ -27,16 +27,19 @@
 #define RAC_VERSION_PATCH 0
 
 // Marks what a shared librac exports: Rac and lnko, and nothing else. On
-// Windows a DLL exports them while it is built (RAC_EXPORTS) and its users
-// import them; a static library, whose users define RAC_STATIC (its CMake
-// target and rac.pc do so), needs neither.
+// Windows a DLL exports them while it is built (RAC_EXPORTS), and a program
+// that uses the DLL imports them when it defines RAC_SHARED, as the CMake
+// target of a DLL build and its rac.pc do. Without either macro the
+// declarations are plain, as compiling Rac.cpp with one's own files or
+// linking a static librac needs. RAC_STATIC, which static builds used to
+// define, is no longer needed; it is still accepted, and means no import.
 #if defined(_WIN32) || defined(__CYGWIN__)
-#if defined(RAC_STATIC)
-#define RAC_API
-#elif defined(RAC_EXPORTS)
+#if defined(RAC_EXPORTS)
 #define RAC_API __declspec(dllexport)
-#else
+#elif defined(RAC_SHARED) && !defined(RAC_STATIC)
 #define RAC_API __declspec(dllimport)
+#else
+#define RAC_API
 #endif
 #elif defined(__GNUC__)
 #define RAC_API __attribute__((visibility("default")))
@@ -76,17 +79,25 @@ class RAC_API Rac {
 
   // Writes the value as one line to std::cout: "sz\n" and a flush when n is
   // 1, otherwise "(sz/n)\n" with no flush. (On Windows, where std::cout is in
-  // text mode, each "\n" leaves the program as "\r\n", as with any line.) The parts are in plain
-  // decimal whatever the stream's flags, fill and locale, which stay as they were; a width set
-  // before the call is used up (reset to 0) and pads nothing. A failed write sets the stream's
-  // state, as any write does, and throws std::ios_base::failure only where the caller enabled that.
+  // text mode, each "\n" leaves the program as "\r\n", as with any line.)
+  // The parts are in plain decimal whatever the stream's flags, fill and
+  // locale, which stay as they were; a width set before the call is used up
+  // (reset to 0) and pads nothing. A failed write sets the stream's state, as
+  // any write does, and throws std::ios_base::failure only where the caller
+  // enabled that.
   //
   // Kiir works whenever it is called, also from a static initializer or
-  // destructor: it makes sure std::cout exists first. Calls from several
-  // threads at once do not race, as long as no other thread changes
-  // std::cout and no width is pending; each line comes out whole while
-  // std::cout is synchronised with stdio (the default), and lines from
-  // different threads come in an unspecified order.
+  // destructor: it makes sure std::cout exists first, and a line it writes
+  // after std::cout's last flush at exit is flushed at once (the bracketed
+  // form too), so that it is not lost.
+  //
+  // Calls from several threads at once do not race with each other: Kiir
+  // serialises its use of std::cout with a lock of its own, whether or not
+  // std::cout is synchronised with stdio, also while its writes fail and
+  // when a width is pending. Each line comes out whole; lines from
+  // different threads come in an unspecified order. Other code that uses
+  // std::cout while Kiir runs in another thread is not serialised with it:
+  // that is the caller's to do.
   void Kiir();
 
  private:

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Install rules, the CMake package (installed and in the build tree), rac.pc
-# and the CPack packages.
+# and the CPack archives. Debian's packages are built from debian/.
 #
 # Components: Runtime (the shared library), Development (the header, the
 # archive or the .so link, the CMake package, rac.pc and the licence) and
@@ -24,8 +24,31 @@ function(rac_gzip file)
   execute_process(COMMAND ${RAC_GZIP} -9nc ${file} OUTPUT_FILE ${file}.gz COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
+# A shared install's demo on an ELF system finds librac.so.1 by a run path
+# from its own place ($ORIGIN), so that an install into any prefix runs; in
+# a library directory that the system searches it has none. It is linked
+# apart from the build tree's rac-demo with that run path: to edit the path
+# at install, CMake would pad the build tree's with ':', an empty element,
+# which makes the loader search the current folder.
+set(RAC_INSTALLED_DEMO rac-demo)
+if(RAC_INSTALL_DEMO AND RAC_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY" AND NOT WIN32 AND NOT APPLE)
+  set(RAC_INSTALLED_DEMO rac-demo-installed)
+  rac_add_demo(${RAC_INSTALLED_DEMO})
+  set_target_properties(${RAC_INSTALLED_DEMO} PROPERTIES
+    OUTPUT_NAME rac-demo
+    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/installed
+    BUILD_WITH_INSTALL_RPATH ON)
+  set(RAC_SYSTEM_LIBDIRS ${CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES}
+                         ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
+  if(NOT CMAKE_INSTALL_FULL_LIBDIR IN_LIST RAC_SYSTEM_LIBDIRS)
+    file(RELATIVE_PATH RAC_LIBDIR_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
+         ${CMAKE_INSTALL_FULL_LIBDIR})
+    set_target_properties(${RAC_INSTALLED_DEMO} PROPERTIES
+                          INSTALL_RPATH "$ORIGIN/${RAC_LIBDIR_FROM_BINDIR}")
+  endif()
+endif()
 if(RAC_INSTALL_DEMO)
-  install(TARGETS rac-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Demo)
+  install(TARGETS ${RAC_INSTALLED_DEMO} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Demo)
   configure_file(man/rac-demo.1.in man/rac-demo.1 @ONLY)
   set(RAC_MANUAL ${PROJECT_BINARY_DIR}/man/rac-demo.1)
   if(RAC_GZIP)
@@ -36,7 +59,7 @@ if(RAC_INSTALL_DEMO)
 endif()
 
 # The targets files hold one file per configuration, so a Debug build
-# (librac'd') and a Release build can share a prefix.
+# (libracd) and a Release build can share a prefix.
 install(EXPORT racTargets NAMESPACE rac:: DESTINATION ${RAC_CMAKE_DIR} COMPONENT Development)
 export(EXPORT racTargets NAMESPACE rac:: FILE ${PROJECT_BINARY_DIR}/racTargets.cmake)
 configure_package_config_file(cmake/racConfig.cmake.in racConfig.cmake
@@ -48,12 +71,22 @@ install(FILES ${PROJECT_BINARY_DIR}/racConfig.cmake ${PROJECT_BINARY_DIR}/racCon
 # rac.pc names the library of its build (rac, or racd for Debug) and is
 # itself named so, as racd.pc for Debug, for the same reason. It finds the
 # prefix from its own place, so the tree can be installed anywhere (cmake
-# --install --prefix) or moved.
-file(RELATIVE_PATH RAC_PC_PREFIX_FROM_PCDIR /${RAC_PKGCONFIG_DIR} /)
-string(REGEX REPLACE "/$" "" RAC_PC_PREFIX_FROM_PCDIR ${RAC_PC_PREFIX_FROM_PCDIR})
+# --install --prefix) or moved; a build for /usr names /usr, so that
+# pkg-config knows its folders as the system's and leaves them out.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  set(RAC_PC_PREFIX /usr)
+else()
+  file(RELATIVE_PATH RAC_PC_PREFIX_FROM_PCDIR /${RAC_PKGCONFIG_DIR} /)
+  string(REGEX REPLACE "/$" "" RAC_PC_PREFIX_FROM_PCDIR ${RAC_PC_PREFIX_FROM_PCDIR})
+  set(RAC_PC_PREFIX "\${pcfiledir}/${RAC_PC_PREFIX_FROM_PCDIR}")
+endif()
+# Its users get the defines that the CMake target gives its own (RAC_SHARED
+# for a DLL's).
+get_target_property(RAC_USAGE_DEFINES rac INTERFACE_COMPILE_DEFINITIONS)
 set(RAC_PC_DEFINES "")
-if(RAC_LIBRARY_TYPE STREQUAL "STATIC_LIBRARY")
-  set(RAC_PC_DEFINES " -DRAC_STATIC")  # as the CMake target's users get it
+if(RAC_USAGE_DEFINES)
+  list(TRANSFORM RAC_USAGE_DEFINES PREPEND " -D")
+  list(JOIN RAC_USAGE_DEFINES "" RAC_PC_DEFINES)
 endif()
 configure_file(cmake/rac.pc.in rac.pc.in @ONLY)
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/$<TARGET_FILE_BASE_NAME:rac>.pc
@@ -61,16 +94,13 @@ file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/$<TARGET_FILE_BASE_NAME:rac>.pc
 install(FILES ${PROJECT_BINARY_DIR}/$<TARGET_FILE_BASE_NAME:rac>.pc
         DESTINATION ${RAC_PKGCONFIG_DIR} COMPONENT Development)
 
-# Packages. `cpack -G TGZ` makes one archive of the whole install, named
-# for the library it holds (rac-1.2.0-Linux-static.tar.gz, or -shared).
-# `cpack -G DEB` makes Debian's split from a shared build installed under
-# /usr: librac1 (the library), librac-dev (the header, the .so link, the
-# CMake package and rac.pc) and rac-demo, each with its Debian copyright
-# file and changelog, and -dbgsym packages with the debugging information of
-# a build that has it (RelWithDebInfo). cmake/debian-packages.cmake checks
-# the build before and finishes the packages after. CPack's configuration
-# belongs to the top-level project, so a parent that takes this one in keeps
-# its own.
+# Archives. `cpack` makes one archive (TGZ) of the whole install, named for
+# the library it holds (rac-1.2.0-Linux-static.tar.gz, or -shared); `cpack
+# --config CPackSourceConfig.cmake` makes the source archive. Their bytes
+# depend on the files alone: cmake/reproducible-archives.cmake rewrites
+# them in a fixed order, and with SOURCE_DATE_EPOCH set every file has that
+# time. CPack's configuration belongs to the top-level project, so a parent
+# that takes this one in keeps its own.
 if(NOT RAC_TOP_LEVEL)
   return()
 endif()
@@ -80,22 +110,7 @@ else()
   set(RAC_LIBRARY_KIND static)
 endif()
 
-# Each Debian package's /usr/share/doc/<package>: the copyright file and the
-# changelog, in component installs alone (a plain install has LICENSE).
-set(RAC_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
-if(RAC_GZIP)
-  configure_file(${RAC_DEBIAN_DIR}/changelog debian/changelog COPYONLY)
-  rac_gzip(${PROJECT_BINARY_DIR}/debian/changelog)
-  foreach(package_component "librac${PROJECT_VERSION_MAJOR};Runtime" "librac-dev;Development"
-                            "rac-demo;Demo")
-    list(GET package_component 0 package)
-    list(GET package_component 1 component)
-    install(FILES ${RAC_DEBIAN_DIR}/copyright ${PROJECT_BINARY_DIR}/debian/changelog.gz
-            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}
-            COMPONENT ${component} EXCLUDE_FROM_ALL)
-  endforeach()
-endif()
-
+set(CPACK_GENERATOR TGZ)
 set(CPACK_PACKAGE_NAME rac)
 set(CPACK_PACKAGE_VENDOR "the Rac authors")
 set(CPACK_PACKAGE_CONTACT "the Rac authors <maintainers@users.noreply.c-seed-74f2762f.example>")
@@ -111,50 +126,8 @@ set(CPACK_SOURCE_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-sour
 # backslashes.)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.git$" "/build[^/]*/" "/\\\\.cache/"
                               "/compile_commands\\\\.json$")
-set(CPACK_COMPONENTS_ALL Development)
-if(RAC_LIBRARY_KIND STREQUAL "shared")
-  list(APPEND CPACK_COMPONENTS_ALL Runtime)
-  set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS Runtime)
-endif()
-if(RAC_INSTALL_DEMO)
-  list(APPEND CPACK_COMPONENTS_ALL Demo)
-  if(RAC_LIBRARY_KIND STREQUAL "shared")
-    set(CPACK_COMPONENT_DEMO_DEPENDS Runtime)
-  endif()
-endif()
-
-set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
-set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
-# The system libraries' dependencies come from dpkg-shlibdeps, which finds
-# librac.so.1 in the build tree; librac1's is a component dependency.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
-set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME librac${PROJECT_VERSION_MAJOR})
-# The shlibs and symbols files name the first version with this ABI; the
-# trigger runs ldconfig once for all the packages that dpkg installs.
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
-    ${RAC_DEBIAN_DIR}/shlibs ${RAC_DEBIAN_DIR}/symbols ${RAC_DEBIAN_DIR}/triggers)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME librac-dev)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEMO_PACKAGE_NAME rac-demo)
-set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION math)
-set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "exact rational numbers: the shared library
-librac holds Rac, an exact rational number of a 32-bit numerator and
-denominator, with arithmetic reduced by the greatest common divisor,
-comparison and printing. MIT-licensed.")
-set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "exact rational numbers: development files
-Rac.h, the library to link, its CMake package and rac.pc, for programs
-that use Rac, an exact rational number of a 32-bit numerator and
-denominator. MIT-licensed.")
-set(CPACK_COMPONENT_DEMO_DESCRIPTION "exact rational numbers: demonstration program
-rac-demo prints the hundredths from 0 to 99/100 in lowest terms, each
-computed with Rac, an exact rational number type. MIT-licensed.")
 
 configure_file(cmake/cpack-project-config.cmake.in CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian-finish.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/reproducible-archives.cmake)
 include(CPack)

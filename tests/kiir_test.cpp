@@ -8,6 +8,7 @@
 #include <string>
 
 #include "rac_outcome.h"
+#include "refusing_buffer.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ const StreamSetup kSetups[] = {
      [](std::ostream& o) { o << std::hex << std::showbase << std::uppercase; }},
     {"oct", [](std::ostream& o) { o << std::oct; }},
     {"showpos", [](std::ostream& o) { o << std::showpos; }},
+    {"setw(1)", [](std::ostream& o) { o << std::setw(1); }},
     {"setw(12)", [](std::ostream& o) { o << std::setw(12); }},
     {"left setfill('*') setw(12)",
      [](std::ostream& o) { o << std::left << std::setfill('*') << std::setw(12); }},
@@ -68,11 +70,6 @@ const Line kLines[] = {
     {0, 4, "(0/4)\n", 0},
     {-INT_MAX, INT_MAX, "(-2147483647/2147483647)\n", 0},
     {INT_MAX, -INT_MAX, "(2147483647/-2147483647)\n", 0},
-};
-
-// A buffer that takes no character, as a full disk does.
-struct RefusingBuffer : std::streambuf {
-  int_type overflow(int_type /*c*/) override { return traits_type::eof(); }
 };
 
 }  // namespace

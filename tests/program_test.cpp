@@ -17,6 +17,15 @@ TEST(Kiir, PrintsFromStaticInitializersAndDestructors) {
   EXPECT_TRUE(run.exitedWith(0)) << "status " << run.status;
 }
 
+// A static destructor that runs after std::cout's last flush at exit, with
+// std::cout freed from stdio: the bracketed line, which Kiir does not flush,
+// comes out too.
+TEST(Kiir, PrintsFromAStaticDestructorAfterTheStreamsLastFlush) {
+  const ProgramRun run = runProgram(RAC_LATE_KIIR_PATH, "");
+  EXPECT_EQ(run.output, asConsoleText("(1/2)\n3\n(3/4)\n"));
+  EXPECT_TRUE(run.exitedWith(0)) << "status " << run.status;
+}
+
 namespace {
 
 // The lines of a program's text, each without its line end ("\n", or
@@ -49,18 +58,31 @@ std::vector<std::string> expectedThreadLines() {
 }  // namespace
 
 // Every line whole and each exactly as often as it was printed: a torn line
-// or a lost one shows as a difference. A race on the stream fails the run
-// under ThreadSanitizer.
+// or a lost one shows as a difference. Kiir serialises its writes, so this
+// holds also once std::cout is freed from stdio, whose own lock no longer
+// guards a line. A race on the stream fails the run under ThreadSanitizer.
 TEST(Kiir, WritesWholeLinesFromSeveralThreads) {
-  const std::string file = ::testing::TempDir() + "rac-kiir-threads.txt";
-  const ProgramRun run = runProgram(RAC_KIIR_THREADS_PATH, "> " + shellQuoted(file));
-  ASSERT_TRUE(run.exitedWith(0)) << "status " << run.status;
-  const std::string text = fileContents(file);
-  ASSERT_FALSE(text.empty());
-  std::vector<std::string> lines = linesOf(text);
-  std::vector<std::string> expected = expectedThreadLines();
-  EXPECT_EQ(text.back(), '\n');
-  std::sort(lines.begin(), lines.end());
-  std::sort(expected.begin(), expected.end());
-  EXPECT_TRUE(lines == expected) << lines.size() << " lines, " << expected.size() << " expected";
+  for (const char* mode : {"", kiir_threads::kUnsynchronised}) {
+    SCOPED_TRACE(*mode == '\0' ? "std::cout synchronised with stdio" : mode);
+    const std::string file = ::testing::TempDir() + "rac-kiir-threads.txt";
+    const ProgramRun run =
+        runProgram(RAC_KIIR_THREADS_PATH, std::string(mode) + " > " + shellQuoted(file));
+    ASSERT_TRUE(run.exitedWith(0)) << "status " << run.status;
+    const std::string text = fileContents(file);
+    ASSERT_FALSE(text.empty());
+    std::vector<std::string> lines = linesOf(text);
+    std::vector<std::string> expected = expectedThreadLines();
+    EXPECT_EQ(text.back(), '\n');
+    std::sort(lines.begin(), lines.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_TRUE(lines == expected) << lines.size() << " lines, " << expected.size() << " expected";
+  }
+}
+
+// Every write fails, from several threads at once: the stream goes bad, and
+// nothing else happens (the program checks the state, and its status says).
+TEST(Kiir, FailsFromSeveralThreadsByTheStreamsStateAlone) {
+  const ProgramRun run = runProgram(RAC_KIIR_THREADS_PATH, kiir_threads::kFailing);
+  EXPECT_EQ(run.output, "");
+  EXPECT_TRUE(run.exitedWith(0)) << "status " << run.status;
 }

@@ -3,4 +3,4 @@
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(RAC_CROSS_TRIPLE aarch64-linux-gnu)
 set(RAC_QEMU qemu-aarch64)
-include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/common/linux-cross.cmake)

@@ -3,4 +3,4 @@
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(RAC_CROSS_TRIPLE arm-linux-gnueabihf)
 set(RAC_QEMU qemu-arm)
-include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/common/linux-cross.cmake)

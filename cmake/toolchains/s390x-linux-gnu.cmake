@@ -3,4 +3,4 @@
 set(CMAKE_SYSTEM_PROCESSOR s390x)
 set(RAC_CROSS_TRIPLE s390x-linux-gnu)
 set(RAC_QEMU qemu-s390x)
-include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/common/linux-cross.cmake)

@@ -2,8 +2,8 @@
 // Test helpers that turn what Rac does into text: what Kiir prints, the answer
 // of a comparison, or the error raised. Comparing texts gives readable
 // failures and lets one table hold every kind of outcome.
-#ifndef RAC_TESTS_SUPPORT_RAC_OUTCOME_H
-#define RAC_TESTS_SUPPORT_RAC_OUTCOME_H
+#ifndef RAC_MODEL_RAC_OUTCOME_H
+#define RAC_MODEL_RAC_OUTCOME_H
 
 #include <iostream>
 #include <ostream>
@@ -145,4 +145,4 @@ inline std::string lnkoOutcome(int a, int b) {
   return outcomeOf([=] { return std::to_string(lnko(a, b)); });
 }
 
-#endif  // RAC_TESTS_SUPPORT_RAC_OUTCOME_H
+#endif  // RAC_MODEL_RAC_OUTCOME_H

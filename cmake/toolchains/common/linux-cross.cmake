@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
-# What the Linux cross toolchain files share: Debian's cross compiler for
-# RAC_CROSS_TRIPLE, its sysroot, and qemu-user (RAC_QEMU) to run what they
-# build, so that ctest runs every test on the host unchanged.
+# What the Linux toolchain files in the folder above share (this one is not
+# for picking): Debian's cross compiler for RAC_CROSS_TRIPLE, its sysroot,
+# and qemu-user (RAC_QEMU) to run what they build, so that ctest runs every
+# test on the host unchanged.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_C_COMPILER ${RAC_CROSS_TRIPLE}-gcc)
 set(CMAKE_CXX_COMPILER ${RAC_CROSS_TRIPLE}-g++)

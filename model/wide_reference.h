@@ -9,8 +9,8 @@
 // the model forms exactly: a product of two parts is at most 2^62 in
 // magnitude, a sum or difference of two products at most 2^63. Plain C++ on
 // every target, 32-bit ones among them.
-#ifndef RAC_TESTS_SUPPORT_WIDE_REFERENCE_H
-#define RAC_TESTS_SUPPORT_WIDE_REFERENCE_H
+#ifndef RAC_MODEL_WIDE_REFERENCE_H
+#define RAC_MODEL_WIDE_REFERENCE_H
 
 #include <cstdint>
 #include <string>
@@ -152,4 +152,4 @@ inline std::string outcome(const Operands& o, char op) {
 
 }  // namespace wide_reference
 
-#endif  // RAC_TESTS_SUPPORT_WIDE_REFERENCE_H
+#endif  // RAC_MODEL_WIDE_REFERENCE_H

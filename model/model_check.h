@@ -4,8 +4,8 @@
 // compares: the construction of a and of b with what Kiir prints for each,
 // and how often Kiir flushes for each; every operator of kOperators on a and
 // b; and lnko on each of the six pairs of the four parts.
-#ifndef RAC_TESTS_SUPPORT_MODEL_CHECK_H
-#define RAC_TESTS_SUPPORT_MODEL_CHECK_H
+#ifndef RAC_MODEL_MODEL_CHECK_H
+#define RAC_MODEL_MODEL_CHECK_H
 
 #include <sstream>
 #include <string>
@@ -55,4 +55,4 @@ inline std::string firstMismatch(const Operands& o) {
 
 }  // namespace model_check
 
-#endif  // RAC_TESTS_SUPPORT_MODEL_CHECK_H
+#endif  // RAC_MODEL_MODEL_CHECK_H

@@ -1,0 +1,95 @@
+# SPDX-License-Identifier: MIT
+# What the CI steps share. Each step in .ci/steps/ is a bash script that
+# sources this file first: it stops at the first command that fails, naming
+# the step's file and line, and runs from the repository's root. Greps at the
+# end of a pipe read all their input, so that pipefail never sees a writer
+# cut off early.
+set -Eeuo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+trap 'echo "CI: command failed at ${BASH_SOURCE[0]} line $LINENO: $BASH_COMMAND" >&2' ERR
+
+jobs=$(nproc)
+# As many build and test jobs as there are cores, for the presets too.
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
+# A folder of this step's own, which the driver removes after the run.
+if [[ -n ${CI_SCRATCH:-} ]]; then
+  scratch=$CI_SCRATCH
+else
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+fi
+
+# Configures DIR from the source tree with -Werror and the remaining
+# arguments, builds everything and runs its tests.
+build_and_test() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -DRAC_WERROR=ON "$@"
+  cmake --build "$dir" -j"$jobs"
+  ctest --test-dir "$dir" -j"$jobs" --output-on-failure
+}
+
+# Prints the fenced block of language lang that follows the first README
+# line starting with anchor.
+readme_block() {
+  local anchor=$1 lang=$2
+  awk -v anchor="$anchor" -v fence="\`\`\`$lang" '
+    index($0, anchor) == 1 { found = 1 }
+    found && $0 == fence { quoting = 1; next }
+    quoting && $0 == "```" { exit }
+    quoting' README.md
+}
+
+# Runs the command after DIR in the folder DIR.
+in_folder() {
+  local dir=$1
+  shift
+  (
+    cd "$dir"
+    "$@"
+  )
+}
+
+# Copies the checkout's files (tracked, and untracked ones git does not
+# ignore) into a new folder under the scratch folder and prints its path, so
+# that the README's commands run there as a user runs them, without touching
+# this checkout's own build folder.
+checkout_copy() {
+  local copy=$scratch/$1
+  mkdir -p "$copy"
+  git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do
+      if [[ -e $file ]]; then
+        printf '%s\0' "$file"
+      fi
+    done | xargs -0 cp --parents -t "$copy"
+  echo "$copy"
+}
+
+# Configures examples/consumer into DIR with the remaining arguments, builds
+# it and checks its output.
+build_consumer() {
+  local dir=$1
+  shift
+  cmake -S examples/consumer -B "$dir" "$@"
+  cmake --build "$dir"
+  check_consumer "$dir/consumer"
+}
+
+# Builds examples/consumer as C++11 into OUT without CMake, with the flags
+# pkg-config gives for rac (from the PKG_CONFIG_PATH of the caller) and the
+# remaining arguments.
+build_pkg_config_consumer() {
+  local out=$1
+  shift
+  local flags
+  flags=$(pkg-config --cflags --libs rac)
+  # shellcheck disable=SC2086 # the flags are words
+  g++ -std=c++11 -Wall -Wextra -Wpedantic -Werror examples/consumer/main.cpp $flags "$@" -o "$out"
+}
+
+# Runs a built consumer and checks its output.
+check_consumer() {
+  "$1" | diff - examples/consumer/expected_output.txt
+}

@@ -1,0 +1,197 @@
+# SPDX-License-Identifier: MIT
+# One consumer test, run as `cmake -DROUTE=... -P consumer.cmake`: it takes
+# rac in by ROUTE, builds a program that uses it, runs that program and
+# checks what it linked. The variables, given with -D:
+#   ROUTE           install, find_package, pkg-config, add_subdirectory,
+#                   add_subdirectory_parent or FetchContent
+#   RAC_SOURCE_DIR  the rac checkout
+#   WORK_DIR        a folder of this test's own, emptied first
+#   GENERATOR, MAKE_PROGRAM, CXX   the generator, its tool and the compiler
+#   INSTALL_DIR     where the install test leaves its builds and its prefix
+#   BUILD_TYPE      the consumer's CMAKE_BUILD_TYPE ("" for none)
+#   PACKAGE_ARGS    how find_package finds rac (CMAKE_PREFIX_PATH or rac_DIR)
+#   LINKED          the librac archive the program must have linked
+#   NOT_LINKED      one it must not have linked
+#   PC_NAME, PKG_CONFIG   the pkg-config module (rac or racd) and the tool
+# Every program is C++11 with -Wall -Wextra -Werror -pedantic: rac asks
+# nothing newer of its users, and its header warns of nothing. What it
+# linked is read from the linker's map of the program, which names each
+# archive member that went in.
+cmake_minimum_required(VERSION 3.20)
+
+set(consumer_source ${RAC_SOURCE_DIR}/examples/consumer)
+set(strict_cxx11 -DCMAKE_CXX_STANDARD=11 -DCMAKE_CXX_STANDARD_REQUIRED=ON
+                 -DCMAKE_CXX_EXTENSIONS=OFF "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror -pedantic")
+# What a project that takes rac in from source must not get: rac's tests,
+# model, benchmarks, fuzzers and demo, its compile commands and its CPack
+# configuration.
+set(made_only_at_top_level tests model bench fuzz rac-demo)
+set(parent_keeps compile_commands.json CPackConfig.cmake)
+
+function(run)
+  execute_process(COMMAND ${ARGN} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+# Configures the CMake project in source into the empty folder binary with
+# this test's generator, compiler and the remaining arguments, asking
+# CMake's file API for its code model.
+function(configure source binary)
+  file(REMOVE_RECURSE ${binary})
+  file(WRITE ${binary}/.cmake/api/v1/query/codemodel-v2 "")
+  run(${CMAKE_COMMAND} -S ${source} -B ${binary} -G ${GENERATOR}
+      -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${CXX} ${ARGN})
+endfunction()
+
+# Configures and builds the consumer project source into binary as C++11,
+# with a linker map of its program, and checks that CMake compiled the
+# program as C++11.
+function(build_consumer source binary)
+  configure(${source} ${binary} ${strict_cxx11}
+            -DCMAKE_EXE_LINKER_FLAGS=-Wl,-Map=${binary}/consumer.map ${ARGN})
+  run(${CMAKE_COMMAND} --build ${binary})
+  check_standard(${binary} consumer 11)
+endfunction()
+
+# Checks that CMake's code model compiles target's sources as C++expected.
+function(check_standard binary target expected)
+  file(GLOB index ${binary}/.cmake/api/v1/reply/index-*.json)
+  file(READ ${index} json)
+  string(JSON codemodel_file GET ${json} reply codemodel-v2 jsonFile)
+  file(READ ${binary}/.cmake/api/v1/reply/${codemodel_file} json)
+  string(JSON targets GET ${json} configurations 0 targets)
+  string(JSON count LENGTH ${targets})
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON name GET ${targets} ${i} name)
+    if(name STREQUAL target)
+      string(JSON target_file GET ${targets} ${i} jsonFile)
+    endif()
+  endforeach()
+  file(READ ${binary}/.cmake/api/v1/reply/${target_file} json)
+  string(JSON standard GET ${json} compileGroups 0 languageStandard standard)
+  if(NOT standard STREQUAL expected)
+    message(FATAL_ERROR "${target} was compiled as C++${standard}, not C++${expected}")
+  endif()
+endfunction()
+
+# Runs program and compares what it prints with the example's expected
+# output.
+function(check_runs program)
+  execute_process(COMMAND ${program} OUTPUT_VARIABLE output COMMAND_ERROR_IS_FATAL ANY)
+  file(READ ${consumer_source}/expected_output.txt expected)
+  if(NOT output STREQUAL expected)
+    message(FATAL_ERROR "${program} printed\n${output}instead of\n${expected}")
+  endif()
+endfunction()
+
+# The linker's map names each archive a member came from as
+# archive(member), with the path the link was given, relative to binary or
+# not: the archives the program linked are those paths made real.
+function(check_linked binary linked not_linked)
+  file(READ ${binary}/consumer.map map)
+  string(REGEX MATCHALL "[^ \t\r\n()]+\\.a\\(" members "${map}")
+  set(archives "")
+  foreach(member ${members})
+    string(REGEX REPLACE "\\($" "" archive ${member})
+    file(REAL_PATH ${archive} archive BASE_DIRECTORY ${binary})
+    list(APPEND archives ${archive})
+  endforeach()
+  list(REMOVE_DUPLICATES archives)
+  file(REAL_PATH ${linked} linked)
+  if(NOT linked IN_LIST archives)
+    message(FATAL_ERROR "the program did not link ${linked}; it linked ${archives}")
+  endif()
+  if(not_linked)
+    file(REAL_PATH ${not_linked} not_linked)
+    if(not_linked IN_LIST archives)
+      message(FATAL_ERROR "the program linked ${not_linked}")
+    endif()
+  endif()
+endfunction()
+
+# rac, taken in from source with its build folder rac_binary, made only the
+# library, and the parent in binary kept its own settings.
+function(check_library_alone binary rac_binary)
+  foreach(own ${made_only_at_top_level})
+    if(EXISTS ${rac_binary}/${own})
+      message(FATAL_ERROR "taken in from source, rac made ${rac_binary}/${own}")
+    endif()
+  endforeach()
+  foreach(own ${parent_keeps})
+    if(EXISTS ${binary}/${own})
+      message(FATAL_ERROR "taken in from source, rac made ${binary}/${own}")
+    endif()
+  endforeach()
+endfunction()
+
+# A Release and a Debug build of rac, installed into one prefix that is
+# named only when they install, as the README does; the installed demo
+# prints what it should.
+function(route_install)
+  file(REMOVE_RECURSE ${INSTALL_DIR})
+  foreach(type Release Debug)
+    string(TOLOWER ${type} build)
+    configure(${RAC_SOURCE_DIR} ${INSTALL_DIR}/${build} -DCMAKE_BUILD_TYPE=${type}
+              -DBUILD_TESTING=OFF -DRAC_BENCH=OFF -DRAC_WERROR=ON -DCMAKE_INSTALL_LIBDIR=lib)
+    run(${CMAKE_COMMAND} --build ${INSTALL_DIR}/${build})
+    run(${CMAKE_COMMAND} --install ${INSTALL_DIR}/${build} --prefix ${INSTALL_DIR}/prefix)
+    if(type STREQUAL Release)
+      execute_process(COMMAND ${INSTALL_DIR}/prefix/bin/rac-demo OUTPUT_VARIABLE demo
+                      COMMAND_ERROR_IS_FATAL ANY)
+      file(READ ${RAC_SOURCE_DIR}/tests/demo_output.txt expected)
+      if(NOT demo STREQUAL expected)
+        message(FATAL_ERROR "the installed rac-demo printed\n${demo}")
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+function(route_find_package)
+  build_consumer(${consumer_source} ${WORK_DIR} ${PACKAGE_ARGS} -DCMAKE_BUILD_TYPE=${BUILD_TYPE})
+  check_runs(${WORK_DIR}/consumer)
+  check_linked(${WORK_DIR} "${LINKED}" "${NOT_LINKED}")
+endfunction()
+
+# Compiles and links the example with the flags that pkg-config gives for
+# PC_NAME, from the install's pkg-config folder alone.
+function(route_pkg-config)
+  file(REMOVE_RECURSE ${WORK_DIR})
+  file(MAKE_DIRECTORY ${WORK_DIR})
+  set(ENV{PKG_CONFIG_LIBDIR} ${INSTALL_DIR}/prefix/lib/pkgconfig)
+  unset(ENV{PKG_CONFIG_PATH})
+  execute_process(COMMAND ${PKG_CONFIG} --cflags --libs ${PC_NAME} OUTPUT_VARIABLE flags
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  run(${CXX} -std=c++11 -Wall -Wextra -Werror -pedantic ${consumer_source}/main.cpp ${flags}
+      -Wl,-Map=${WORK_DIR}/consumer.map -o ${WORK_DIR}/consumer)
+  check_runs(${WORK_DIR}/consumer)
+  check_linked(${WORK_DIR} "${LINKED}" "${NOT_LINKED}")
+endfunction()
+
+function(route_add_subdirectory)
+  build_consumer(${consumer_source} ${WORK_DIR} -DRAC_SOURCE_DIR=${RAC_SOURCE_DIR})
+  check_runs(${WORK_DIR}/consumer)
+  check_linked(${WORK_DIR} ${WORK_DIR}/rac/librac.a "")
+  check_library_alone(${WORK_DIR} ${WORK_DIR}/rac)
+endfunction()
+
+# The parent declares BUILD_SHARED_LIBS after add_subdirectory(rac) and
+# checks that it keeps its own value and its empty CMAKE_PROJECT_VERSION;
+# from the second configure on, its cache entry is there before rac, which
+# follows it.
+function(route_add_subdirectory_parent)
+  set(parent ${CMAKE_CURRENT_LIST_DIR}/parent)
+  configure(${parent} ${WORK_DIR} -DRAC_SOURCE_DIR=${RAC_SOURCE_DIR}
+            -DEXPECTED_RAC_TYPE=STATIC_LIBRARY)
+  run(${CMAKE_COMMAND} -S ${parent} -B ${WORK_DIR} -DEXPECTED_RAC_TYPE=SHARED_LIBRARY)
+endfunction()
+
+function(route_FetchContent)
+  build_consumer(${CMAKE_CURRENT_LIST_DIR}/fetch_content ${WORK_DIR}
+                 -DRAC_SOURCE_DIR=${RAC_SOURCE_DIR})
+  check_runs(${WORK_DIR}/consumer)
+  check_linked(${WORK_DIR} ${WORK_DIR}/_deps/rac-build/librac.a "")
+  check_library_alone(${WORK_DIR} ${WORK_DIR}/_deps/rac-build)
+endfunction()
+
+cmake_language(CALL route_${ROUTE})
