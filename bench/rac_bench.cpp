@@ -233,7 +233,8 @@ void registerOperator(const std::string& name, const OperandSets& sets, Op apply
   // The operators take the pair's parts: a generic lambda serves every type.
   auto onPair = [apply](auto pair) { return apply(pair.first, pair.second); };
   for (const auto& [range, operands] : sets) {
-    const std::string prefix = name + "/" + range;
+    std::string prefix = name + "/";
+    prefix += range;
     registerPairs<Rac>(prefix, "Rac", operands, onPair);
     registerPairs<PlainFraction>(prefix, "std::gcd", operands, onPair);
 #if RAC_BENCH_HAS_BOOST
