@@ -33,37 +33,57 @@ constexpr Wide kLargestPart = std::numeric_limits<int>::max();
   return sz != std::numeric_limits<int>::min() && n != std::numeric_limits<int>::min() && n != 0;
 }
 
-// The number of trailing zero bits of a non-zero x: one instruction where
-// the compiler has GCC's builtin, otherwise a de Bruijn sequence's lookup,
-// which is branch-free too. RAC_PORTABLE_CTZ forces the lookup, for tests.
-#if (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_CTZ)
+// The number of trailing zero bits of a non-zero x, with no branch and no
+// call. On x86-64 under GCC or Clang it is tzcnt into a zeroed register:
+// clang++ would count with bsf, which some CPUs run slower and which waits
+// for the old value of its output register. tzcnt is encoded as rep bsf,
+// which a CPU without BMI1 runs as bsf, with the same count for a non-zero
+// x. Other targets with a 64-bit count instruction take GCC's builtin; the
+// rest take a de Bruijn sequence's lookup (there the builtin would call a
+// library function: 32-bit targets, riscv64 without Zbb). RAC_PORTABLE_CTZ
+// forces the lookup, for tests.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_CTZ)
+int countTrailingZeros(std::uint64_t x) {
+  assert(x != 0);
+  std::uint64_t count = 0;
+  __asm__("tzcnt %1, %0" : "+r"(count) : "r"(x) : "cc");
+  return static_cast<int>(count);
+}
+#elif (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_CTZ) && \
+    (defined(__aarch64__) || defined(__s390x__) || defined(__powerpc64__) ||     \
+     (defined(__riscv) && defined(__riscv_zbb)))
 int countTrailingZeros(std::uint64_t x) {
   assert(x != 0);
   return __builtin_ctzll(x);
 }
 #else
+// The top six bits of the lowest set bit times this sequence are unique.
+constexpr std::uint64_t kDeBruijn = 0x03f79d71b4cb0a89U;
+constexpr unsigned char kDeBruijnPositions[64] = {
+    0,  1,  48, 2,  57, 49, 28, 3,  61, 58, 50, 42, 38, 29, 17, 4,  62, 55, 59, 36, 53, 51,
+    43, 22, 45, 39, 33, 30, 24, 18, 12, 5,  63, 47, 56, 27, 60, 41, 37, 16, 54, 35, 52, 21,
+    44, 32, 23, 11, 46, 26, 40, 15, 34, 20, 31, 10, 25, 14, 19, 9,  13, 8,  7,  6};
+
 int countTrailingZeros(std::uint64_t x) {
   assert(x != 0);
-  // The top six bits of the lowest set bit times this sequence are unique.
-  constexpr std::uint64_t kDeBruijn = 0x03f79d71b4cb0a89U;
-  constexpr unsigned char kPositions[64] = {
-      0,  1,  48, 2,  57, 49, 28, 3,  61, 58, 50, 42, 38, 29, 17, 4,  62, 55, 59, 36, 53, 51,
-      43, 22, 45, 39, 33, 30, 24, 18, 12, 5,  63, 47, 56, 27, 60, 41, 37, 16, 54, 35, 52, 21,
-      44, 32, 23, 11, 46, 26, 40, 15, 34, 20, 31, 10, 25, 14, 19, 9,  13, 8,  7,  6};
   const std::uint64_t lowest = x & (0U - x);
-  return kPositions[(lowest * kDeBruijn) >> 58];
+  return kDeBruijnPositions[(lowest * kDeBruijn) >> 58];
 }
 #endif
 
+// The magnitudes take the sign as a mask, since g++ would otherwise branch
+// on it, and the sign of a random value cannot be predicted.
 std::uint64_t magnitude(Wide x) {
   const auto bits = static_cast<std::uint64_t>(x);
-  return x < 0 ? 0U - bits : bits;
+  const std::uint64_t negative = 0U - (bits >> 63);
+  return (bits ^ negative) - negative;
 }
 
 // A part's magnitude, at most 2^31, which 32 bits hold.
 std::uint32_t magnitude(int x) {
   const auto bits = static_cast<std::uint32_t>(x);
-  return x < 0 ? 0U - bits : bits;
+  const std::uint32_t negative = 0U - (bits >> 31);
+  return (bits ^ negative) - negative;
 }
 
 // A positive divisor held as its odd part and its power of two.
@@ -82,17 +102,19 @@ struct Divisor {
 // steps: while the two differ, replace one by the magnitude of their
 // difference stripped of its factors of two, and the other by the smaller of
 // the two. The value replaced at least halves, so this takes at most about
-// 126 steps; a value of 1 ends it at once, since the divisor is then 1.
+// 126 steps. When the replaced value becomes 1, the divisor is 1 and the
+// loop ends at once; a 1 among the two values it starts from is not tested
+// for, and takes as many steps as halving the other down to 1 takes.
 //
 // The step has no branch, since which value is larger changes unpredictably,
 // and its loop-carried chain is three operations long: a subtraction, a
 // conditional move that picks whichever of a - b and b - a is not negative,
 // and a shift by the trailing zeros of a - b (those of b - a too), which are
-// counted beside the move. Neither compiler keeps that shape from C++: g++
-// brings back a branch at -O3, and clang++ negates the difference on the
-// chain and counts with bsf. So on x86-64 under GCC or Clang the loop is
-// written in assembly; RAC_PORTABLE_GCD selects the C++ loop there too, for
-// tests.
+// counted beside the move. From C++ both compilers compare the two
+// differences before the move, one operation more on the chain, so on
+// x86-64 under GCC or Clang the loop is written in assembly;
+// RAC_PORTABLE_GCD selects the C++ loop there too, for tests. Elsewhere
+// bench/check_gcd_step checks that the C++ step keeps no branch.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_GCD)
 std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
   assert(a % 2 == 1 && b % 2 == 1);
@@ -121,6 +143,19 @@ std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
   return a;
 }
 #else
+// The smaller of x and y, without a branch. Where the target has a
+// conditional move, the compilers use it for std::min; riscv64's base ISA has
+// none, and g++ branches on ppc64el, so there it is made of masks.
+// RAC_PORTABLE_SELECT forces the masks, for tests.
+#if defined(__riscv) || defined(__powerpc__) || defined(RAC_PORTABLE_SELECT)
+std::uint64_t smaller(std::uint64_t x, std::uint64_t y) {
+  const std::uint64_t xBelowY = 0U - static_cast<std::uint64_t>(x < y);
+  return y ^ ((x ^ y) & xBelowY);
+}
+#else
+std::uint64_t smaller(std::uint64_t x, std::uint64_t y) { return std::min(x, y); }
+#endif
+
 std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
   assert(a % 2 == 1 && b % 2 == 1);
   for (;;) {
@@ -129,10 +164,12 @@ std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
     if (bMinusA == 0) {
       return a;
     }
-    const int twos = countTrailingZeros(aMinusB);
-    const bool bBelowA = b < a;
-    b = bBelowA ? b : a;
-    a = (bBelowA ? aMinusB : bMinusA) >> twos;
+    // Counted on b - a, as clang++ would otherwise make it a - b negated.
+    const int twos = countTrailingZeros(bMinusA);
+    b = smaller(a, b);
+    // Of a - b and b - a, the one that did not wrap around is the smaller:
+    // both values are below 2^63.
+    a = smaller(aMinusB, bMinusA) >> twos;
     if (a == 1) {
       return 1;
     }
@@ -165,41 +202,48 @@ Rac::Rac(int p, int q) : sz(p), n(q) {
 namespace {
 
 // The divisor the arithmetic reduces by: the greatest common divisor of the
-// magnitudes, or 1 when either is 0. The operators' magnitudes are seldom
-// far apart, and a test for that costs them more than it saves.
-Divisor reducingDivisor(std::uint64_t a, std::uint64_t b) {
-  return a == 0 || b == 0 ? Divisor{1, 0} : binaryGcd(a, b);
+// magnitudes, or 1 when the numerator's is 0 (the denominator's never is).
+// The operators' magnitudes are seldom far apart, and a test for that costs
+// them more than it saves.
+Divisor reducingDivisor(std::uint64_t szMagnitude, std::uint64_t nMagnitude) {
+  assert(nMagnitude != 0);
+  return szMagnitude == 0 ? Divisor{1, 0} : binaryGcd(szMagnitude, nMagnitude);
 }
 
-// The inverse of an odd x modulo 2^64: x * inverseOfOdd(x) == 1 in
-// std::uint64_t. Newton's iteration from a start that is right in the low 5
-// bits; each round squares the error, so four rounds make 80 >= 64 bits.
-std::uint64_t inverseOfOdd(std::uint64_t x) {
-  assert(x % 2 == 1);
-  std::uint64_t inverse = (3 * x) ^ 2U;
-  std::uint64_t error = 1 - x * inverse;
+// The quotients of a and b by an odd divisor of both. Where the target
+// divides 64-bit values in hardware, by two divisions; on 32-bit targets,
+// where such a division is a library call, by multiplying with the
+// divisor's inverse modulo 2^64, which Newton's iteration finds from a start
+// right in the low 5 bits, each round squaring the error (four rounds make
+// 80 >= 64 bits). The README's "Performance" gives the figures.
+#if UINTPTR_MAX > 0xffffffffU
+std::pair<std::uint64_t, std::uint64_t> exactQuotients(std::uint64_t a, std::uint64_t b,
+                                                       std::uint64_t odd) {
+  assert(odd % 2 == 1 && a % odd == 0 && b % odd == 0);
+  return {a / odd, b / odd};
+}
+#else
+std::pair<std::uint64_t, std::uint64_t> exactQuotients(std::uint64_t a, std::uint64_t b,
+                                                       std::uint64_t odd) {
+  assert(odd % 2 == 1 && a % odd == 0 && b % odd == 0);
+  std::uint64_t inverse = (3 * odd) ^ 2U;
+  std::uint64_t error = 1 - odd * inverse;
   for (int round = 0; round < 4; ++round) {
     inverse *= 1 + error;
     error *= error;
   }
-  return inverse;
+  return {a * inverse, b * inverse};
 }
+#endif
 
 // Divides sz and n by the divisor of their magnitudes and returns the parts,
 // which keep their signs. Raises Tulcsordulas when a part does not fit.
 std::pair<int, int> reduced(Wide sz, Wide n) {
   const std::uint64_t szMagnitude = magnitude(sz);
   const std::uint64_t nMagnitude = magnitude(n);
-  // The divisor divides each magnitude exactly (or is 1), so each quotient
-  // is the shifted magnitude times the inverse of the divisor's odd part.
-  // Two 64-bit divisions cost up to 29% more where the divider is slow (AMD
-  // Zen 1 and 2), and 6 to 11% less where it is fast (AMD Zen 4): the
-  // inverse has the smaller worst case.
   const Divisor c = reducingDivisor(szMagnitude, nMagnitude);
-  assert(szMagnitude % c.value() == 0 && nMagnitude % c.value() == 0);
-  const std::uint64_t inverse = inverseOfOdd(c.odd);
-  const std::uint64_t szQuotient = (szMagnitude >> c.twos) * inverse;
-  const std::uint64_t nQuotient = (nMagnitude >> c.twos) * inverse;
+  const auto [szQuotient, nQuotient] =
+      exactQuotients(szMagnitude >> c.twos, nMagnitude >> c.twos, c.odd);
   if (szQuotient > kLargestPart || nQuotient > kLargestPart) {
     throw Rac::Tulcsordulas;
   }
@@ -363,20 +407,19 @@ constexpr int kSkewShift = 8;
 // lnko's divisor: the one the arithmetic reduces by, but when one value is
 // far below the other, the larger is first replaced by its remainder modulo
 // the smaller, so that lnko(1, 2147483647) takes one division instead of
-// thirty steps. Both orders are tested at once, so that an unskewed pair
-// takes no branch on which value is larger.
+// thirty steps. The smaller and larger are picked without a branch, so that
+// an unskewed pair takes none on which value is larger.
 Divisor lnkoDivisor(std::uint32_t a, std::uint32_t b) {
-  if (a == 0 || b == 0) {
+  const std::uint32_t smaller = std::min(a, b);
+  const std::uint32_t larger = a ^ b ^ smaller;  // std::max, which g++ would branch on
+  if (smaller == 0) {
     return {1, 0};
   }
-  const bool aFarBelow = (b >> kSkewShift) > a;
-  const bool bFarBelow = (a >> kSkewShift) > b;
-  if (aFarBelow || bFarBelow) {
-    const std::uint32_t smaller = std::min(a, b);
-    const std::uint32_t remainder = remainderOf(std::max(a, b), smaller);
+  if ((larger >> kSkewShift) > smaller) {
+    const std::uint32_t remainder = remainderOf(larger, smaller);
     return remainder == 0 ? Divisor::of(smaller) : binaryGcd(smaller, remainder);
   }
-  return binaryGcd(a, b);
+  return binaryGcd(smaller, larger);
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 // int64_t reduced with std::gcd (what a user would write without Rac) and
 // beside boost::rational<int> when Boost is there; Kiir beside the same text
 // written with <<. Inputs are built before the timed loops from named seeds.
+// Besides bounded (parts up to 32767) and full-range operands, +, * and /
+// run on parts up to 10, 100 and 1000, and lnko on 4-, 8- and 16-bit values,
+// where a fixed cost per call weighs most; the mixed cases draw each input's
+// size at random.
 // After the usual output the run prints each case's time as a ratio to each
 // of its baselines'.
 #include <benchmark/benchmark.h>
@@ -40,8 +44,11 @@ constexpr int kBounded = 32767;
 // The seeds of the input sets.
 constexpr unsigned kBoundedSeed = 32767;
 constexpr unsigned kFullRangeSeed = 2026;
+constexpr unsigned kSmallSeed = 10;
+constexpr unsigned kMixedSeed = 5;
 constexpr unsigned kRandomPairSeed = 2147483647;
 constexpr unsigned kSkewedPairSeed = 1;
+constexpr unsigned kBitsSeed = 16;
 
 // Times work on each prepared input in turn.
 template <class Input, class Work>
@@ -77,33 +84,56 @@ struct Parts {
   int aSz, aN, bSz, bN;
 };
 
-// Operands whose parts are at most 32767 in magnitude.
-std::vector<Parts> boundedOperands() {
-  return generate(kBoundedSeed, [](std::mt19937& random) {
-    return Parts{draw(random, -kBounded, kBounded), nonZero(random, kBounded),
-                 nonZero(random, kBounded), nonZero(random, kBounded)};
-  });
+// Operands whose parts are at most bound in magnitude: the left numerator
+// may be 0, the other parts not, so that every operator's result exists.
+Parts boundedParts(std::mt19937& random, int bound) {
+  return Parts{draw(random, -bound, bound), nonZero(random, bound), nonZero(random, bound),
+               nonZero(random, bound)};
 }
+
+std::vector<Parts> boundedOperands(unsigned seed, int bound) {
+  return generate(seed, [bound](std::mt19937& random) { return boundedParts(random, bound); });
+}
+
+std::vector<Parts> boundedOperands() { return boundedOperands(kBoundedSeed, kBounded); }
 
 // Operands with full-range parts, shaped so that op's result fits after its
 // reduction: p/q and r/q for +, - and /, p/q and q/r for *. Any pair suits
 // the comparison.
+Parts fullRangeParts(std::mt19937& random, char op) {
+  const int half = INT_MAX / 2;
+  const int p = nonZero(random, half);
+  const int q = nonZero(random, INT_MAX);
+  const int r = nonZero(random, half);
+  switch (op) {
+    case '+':
+    case '-':
+    case '/':
+      return Parts{p, q, r, q};
+    case '*':
+      return Parts{p, q, q, r};
+    default:
+      return Parts{p, q, r, nonZero(random, INT_MAX)};
+  }
+}
+
 std::vector<Parts> fullRangeOperands(char op) {
-  return generate(kFullRangeSeed + static_cast<unsigned>(op), [op](std::mt19937& random) {
-    const int half = INT_MAX / 2;
-    const int p = nonZero(random, half);
-    const int q = nonZero(random, INT_MAX);
-    const int r = nonZero(random, half);
-    switch (op) {
-      case '+':
-      case '-':
-      case '/':
-        return Parts{p, q, r, q};
-      case '*':
-        return Parts{p, q, q, r};
-      default:
-        return Parts{p, q, r, nonZero(random, INT_MAX)};
+  return generate(kFullRangeSeed + static_cast<unsigned>(op),
+                  [op](std::mt19937& random) { return fullRangeParts(random, op); });
+}
+
+// The part sizes of the operators' cases by size, smallest first.
+constexpr int kSmallBounds[] = {10, 100, 1000};
+
+// Operands of every size above, bounded and full-range ones, each input of a
+// size drawn at random, so that no branch on the size can be learnt.
+std::vector<Parts> mixedOperands(char op) {
+  return generate(kMixedSeed + static_cast<unsigned>(op), [op](std::mt19937& random) {
+    const int size = draw(random, 0, 4);
+    if (size == 4) {
+      return fullRangeParts(random, op);
     }
+    return boundedParts(random, size == 3 ? kBounded : kSmallBounds[size]);
   });
 }
 
@@ -176,14 +206,35 @@ void registerPairs(const std::string& name, const char* subject, const std::vect
                                op);
 }
 
+using OperandSets = std::vector<std::pair<std::string, std::vector<Parts>>>;
+
+// The bounded and full-range operands of op.
+OperandSets operandSets(char op) {
+  return {{"bounded", boundedOperands()}, {"full-range", fullRangeOperands(op)}};
+}
+
+// The same, after the operands by size ("up-to-10" has parts of at most 10
+// in magnitude) and followed by the mixed ones.
+OperandSets operandSetsBySize(char op) {
+  OperandSets sets;
+  for (const int bound : kSmallBounds) {
+    sets.emplace_back("up-to-" + std::to_string(bound),
+                      boundedOperands(kSmallSeed + static_cast<unsigned>(bound), bound));
+  }
+  for (auto& set : operandSets(op)) {
+    sets.push_back(std::move(set));
+  }
+  sets.emplace_back("mixed", mixedOperands(op));
+  return sets;
+}
+
 template <class Op>
-void registerOperator(const std::string& name, char op, Op apply) {
-  const std::pair<const char*, std::vector<Parts>> sets[] = {{"bounded", boundedOperands()},
-                                                             {"full-range", fullRangeOperands(op)}};
+void registerOperator(const std::string& name, const OperandSets& sets, Op apply) {
   // The operators take the pair's parts: a generic lambda serves every type.
   auto onPair = [apply](auto pair) { return apply(pair.first, pair.second); };
   for (const auto& [range, operands] : sets) {
-    const std::string prefix = name + "/" + range;
+    std::string prefix = name + "/";
+    prefix += range;
     registerPairs<Rac>(prefix, "Rac", operands, onPair);
     registerPairs<PlainFraction>(prefix, "std::gcd", operands, onPair);
 #if RAC_BENCH_HAS_BOOST
@@ -210,6 +261,26 @@ std::uint32_t magnitude(int x) {
 }
 
 using IntPair = std::pair<int, int>;
+
+// Two non-zero values with magnitudes of at most bits bits, signs at random.
+IntPair bitPair(std::mt19937& random, int bits) {
+  const int bound = static_cast<int>((std::uint32_t{1} << bits) - 1);
+  return {nonZero(random, bound), nonZero(random, bound)};
+}
+
+std::vector<IntPair> bitPairs(unsigned seed, int bits) {
+  return generate(seed, [bits](std::mt19937& random) { return bitPair(random, bits); });
+}
+
+// A small value beside a large one, such as (1, 2147483647), in both orders.
+IntPair skewedPair(std::mt19937& random) {
+  const int small = draw(random, 1, 16);
+  const int large = INT_MAX - draw(random, 0, 1000);
+  return draw(random, 0, 1) == 0 ? IntPair(small, large) : IntPair(large, small);
+}
+
+// The sizes of lnko's cases by size, below the random 31-bit values.
+constexpr int kLnkoBits[] = {4, 8, 16};
 
 void registerLnko(const std::string& name, const std::vector<IntPair>& pairs) {
   benchmark::RegisterBenchmark((name + "/Rac").c_str(), runCycling<IntPair, int (*)(IntPair)>,
@@ -279,11 +350,11 @@ void registerPrinting() {
 
 void registerAll() {
   // Generic lambdas, so that every type shares each one.
-  registerOperator("add", '+', [](auto a, auto b) { return a + b; });
-  registerOperator("subtract", '-', [](auto a, auto b) { return a - b; });
-  registerOperator("multiply", '*', [](auto a, auto b) { return a * b; });
-  registerOperator("divide", '/', [](auto a, auto b) { return a / b; });
-  registerOperator("less", '<', [](auto a, auto b) { return a < b; });
+  registerOperator("add", operandSetsBySize('+'), [](auto a, auto b) { return a + b; });
+  registerOperator("subtract", operandSets('-'), [](auto a, auto b) { return a - b; });
+  registerOperator("multiply", operandSetsBySize('*'), [](auto a, auto b) { return a * b; });
+  registerOperator("divide", operandSetsBySize('/'), [](auto a, auto b) { return a / b; });
+  registerOperator("less", operandSets('<'), [](auto a, auto b) { return a < b; });
 
   registerConstructAndAdd<Rac>("Rac");
   registerConstructAndAdd<PlainFraction>("std::gcd");
@@ -291,14 +362,17 @@ void registerAll() {
   registerConstructAndAdd<boost::rational<int>>("boost");
 #endif
 
-  registerLnko("lnko/random", generate(kRandomPairSeed, [](std::mt19937& random) {
-                 return IntPair(nonZero(random, INT_MAX), nonZero(random, INT_MAX));
-               }));
-  // A small value beside a large one, such as (1, 2147483647), in both orders.
-  registerLnko("lnko/skewed", generate(kSkewedPairSeed, [](std::mt19937& random) {
-                 const int small = draw(random, 1, 16);
-                 const int large = INT_MAX - draw(random, 0, 1000);
-                 return draw(random, 0, 1) == 0 ? IntPair(small, large) : IntPair(large, small);
+  for (const int bits : kLnkoBits) {
+    registerLnko("lnko/" + std::to_string(bits) + "-bit",
+                 bitPairs(kBitsSeed + static_cast<unsigned>(bits), bits));
+  }
+  registerLnko("lnko/random", bitPairs(kRandomPairSeed, 31));
+  registerLnko("lnko/skewed", generate(kSkewedPairSeed, skewedPair));
+  // Every size above and skewed pairs, each input's drawn at random.
+  registerLnko("lnko/mixed", generate(kMixedSeed, [](std::mt19937& random) {
+                 const int size = draw(random, 0, 4);
+                 return size == 4 ? skewedPair(random)
+                                  : bitPair(random, size == 3 ? 31 : kLnkoBits[size]);
                }));
   registerPrinting();
 }
