@@ -122,7 +122,11 @@ std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
   std::uint64_t bMinusA = 0;
   // tzcnt is encoded as rep bsf, which a CPU without BMI1 runs as bsf: the
   // same count for a non-zero a - b, and the count is not used when a == b.
+  // The loop starts on a 64-byte boundary, so that its 40 bytes never span
+  // two of the lines in which the CPU fetches and caches decoded code; the
+  // padding before it runs once a call.
   __asm__(
+      ".p2align 6\n"
       "1:\n\t"
       "mov %[a], %[aMinusB]\n\t"
       "sub %[b], %[aMinusB]\n\t"
