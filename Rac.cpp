@@ -220,16 +220,12 @@ Divisor reducingDivisor(std::uint64_t szMagnitude, std::uint64_t nMagnitude) {
 // divisor's inverse modulo 2^64, which Newton's iteration finds from a start
 // right in the low 5 bits, each round squaring the error (four rounds make
 // 80 >= 64 bits). The README's "Performance" gives the figures.
+std::pair<std::uint64_t, std::uint64_t> exactQuotients(std::uint64_t a, std::uint64_t b,
+                                                       std::uint64_t odd) {
+  assert(odd % 2 == 1 && a % odd == 0 && b % odd == 0);
 #if UINTPTR_MAX > 0xffffffffU
-std::pair<std::uint64_t, std::uint64_t> exactQuotients(std::uint64_t a, std::uint64_t b,
-                                                       std::uint64_t odd) {
-  assert(odd % 2 == 1 && a % odd == 0 && b % odd == 0);
   return {a / odd, b / odd};
-}
 #else
-std::pair<std::uint64_t, std::uint64_t> exactQuotients(std::uint64_t a, std::uint64_t b,
-                                                       std::uint64_t odd) {
-  assert(odd % 2 == 1 && a % odd == 0 && b % odd == 0);
   std::uint64_t inverse = (3 * odd) ^ 2U;
   std::uint64_t error = 1 - odd * inverse;
   for (int round = 0; round < 4; ++round) {
@@ -237,8 +233,8 @@ std::pair<std::uint64_t, std::uint64_t> exactQuotients(std::uint64_t a, std::uin
     error *= error;
   }
   return {a * inverse, b * inverse};
-}
 #endif
+}
 
 // Divides sz and n by the divisor of their magnitudes and returns the parts,
 // which keep their signs. Raises Tulcsordulas when a part does not fit.
