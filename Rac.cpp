@@ -114,7 +114,7 @@ struct Divisor {
 // differences before the move, one operation more on the chain, so on
 // x86-64 under GCC or Clang the loop is written in assembly;
 // RAC_PORTABLE_GCD selects the C++ loop there too, for tests. Elsewhere
-// bench/check_gcd_step checks that the C++ step keeps no branch.
+// .ci/checks/gcd-step-branch-free checks that the C++ step keeps no branch.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_GCD)
 std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
   assert(a % 2 == 1 && b % 2 == 1);

@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
-# What the CI steps share. Each step in .ci/steps/ is a bash script that
-# sources this file first: it stops at the first command that fails, naming
-# the step's file and line, and runs from the repository's root. Greps at the
-# end of a pipe read all their input, so that pipefail never sees a writer
-# cut off early.
+# What the CI steps and checks share. Each script in .ci/steps/ and
+# .ci/checks/ is a bash script that sources this file first: it stops at the
+# first command that fails, naming the script's file and line, and runs from
+# the repository's root. Greps at the end of a pipe read all their input, so
+# that pipefail never sees a writer cut off early.
 set -Eeuo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -12,13 +12,10 @@ trap 'echo "CI: command failed at ${BASH_SOURCE[0]} line $LINENO: $BASH_COMMAND"
 jobs=$(nproc)
 # As many build and test jobs as there are cores, for the presets too.
 export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
-# A folder of this step's own, which the driver removes after the run.
-if [[ -n ${CI_SCRATCH:-} ]]; then
-  scratch=$CI_SCRATCH
-else
-  scratch=$(mktemp -d)
-  trap 'rm -rf "$scratch"' EXIT
-fi
+# A folder of this script's own, made new for each script (a check that a
+# step runs gets one of its own inside the step's), removed at its end.
+scratch=$(mktemp -d "${CI_SCRATCH:-${TMPDIR:-/tmp}}/rac.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
 
 # Configures DIR from the source tree with -Werror and the remaining
 # arguments, builds everything and runs its tests.
@@ -30,15 +27,29 @@ build_and_test() {
   ctest --test-dir "$dir" -j"$jobs" --output-on-failure
 }
 
-# Prints the fenced block of language lang that follows the first README
-# line starting with anchor.
-readme_block() {
-  local anchor=$1 lang=$2
+# Configures the library alone (the library preset: Release, -Werror, no
+# tests or benchmarks) from source folder SOURCE into DIR, with the remaining
+# arguments.
+configure_library() {
+  local source=$1 dir=$2
+  shift 2
+  cmake -S "$source" --preset library -B "$dir" "$@"
+}
+
+# Prints the fenced block of language lang that follows the first line of
+# FILE starting with anchor.
+quoted_block() {
+  local file=$1 anchor=$2 lang=$3
   awk -v anchor="$anchor" -v fence="\`\`\`$lang" '
     index($0, anchor) == 1 { found = 1 }
     found && $0 == fence { quoting = 1; next }
     quoting && $0 == "```" { exit }
-    quoting' README.md
+    quoting' "$file"
+}
+
+# Runs the command given and checks that it prints the demo's golden lines.
+check_demo() {
+  "$@" | cmp - tests/demo_output.txt
 }
 
 # Runs the command after DIR in the folder DIR.

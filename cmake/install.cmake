@@ -119,13 +119,13 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 set(CPACK_PACKAGE_FILE_NAME
     ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${RAC_LIBRARY_KIND})
-# The source package holds the checkout's files, not its build folders.
+# The source package holds the checkout's files: it leaves out git's folder
+# and whatever .gitignore names (the build folders, what dpkg-buildpackage
+# leaves), so that the list of what is ignored is kept in one place.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-source)
-# (Written into CPackSourceConfig.cmake and read again: hence the doubled
-# backslashes.)
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.git$" "/build[^/]*/" "/\\\\.cache/"
-                              "/compile_commands\\\\.json$")
+include(${PROJECT_SOURCE_DIR}/cmake/source-ignore.cmake)
+rac_source_ignore_files(${PROJECT_SOURCE_DIR} CPACK_SOURCE_IGNORE_FILES)
 
 configure_file(cmake/cpack-project-config.cmake.in CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "rac_outcome.h"
-#include "wide_reference.h"
+#include "outcome_text.h"
+#include "exact_model.h"
 
 namespace model_check {
 

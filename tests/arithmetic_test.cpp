@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "case_table.h"
-#include "rac_outcome.h"
-#include "wide_reference.h"
+#include "outcome_text.h"
+#include "exact_model.h"
 
 namespace {
 

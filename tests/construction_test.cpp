@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "case_table.h"
-#include "rac_outcome.h"
+#include "outcome_text.h"
 
 // A plain value of two ints, copied and assigned member by member.
 static_assert(std::is_trivially_copyable<Rac>::value, "Rac is a plain value");

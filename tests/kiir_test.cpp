@@ -7,7 +7,7 @@
 #include <locale>
 #include <string>
 
-#include "rac_outcome.h"
+#include "outcome_text.h"
 #include "refusing_buffer.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "case_table.h"
-#include "rac_outcome.h"
+#include "outcome_text.h"
 
 namespace {
 

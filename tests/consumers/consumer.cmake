@@ -131,8 +131,8 @@ function(route_install)
   file(REMOVE_RECURSE ${INSTALL_DIR})
   foreach(type Release Debug)
     string(TOLOWER ${type} build)
-    configure(${RAC_SOURCE_DIR} ${INSTALL_DIR}/${build} -DCMAKE_BUILD_TYPE=${type}
-              -DBUILD_TESTING=OFF -DRAC_BENCH=OFF -DRAC_WERROR=ON -DCMAKE_INSTALL_LIBDIR=lib)
+    configure(${RAC_SOURCE_DIR} ${INSTALL_DIR}/${build} --preset library
+              -DCMAKE_BUILD_TYPE=${type} -DCMAKE_INSTALL_LIBDIR=lib)
     run(${CMAKE_COMMAND} --build ${INSTALL_DIR}/${build})
     run(${CMAKE_COMMAND} --install ${INSTALL_DIR}/${build} --prefix ${INSTALL_DIR}/prefix)
     if(type STREQUAL Release)

@@ -3,19 +3,19 @@
 // from the library's code: the operators' formulas, reduction by the greatest
 // common divisor (Euclid's remainders here), the range -2147483647 ...
 // 2147483647 for every stored part, and the numeric order of two fractions.
-// Its answers are texts in the form of rac_outcome.h.
+// Its answers are texts in the form of outcome_text.h.
 //
 // Its integers are a sign and a 64-bit magnitude, which holds every value
 // the model forms exactly: a product of two parts is at most 2^62 in
 // magnitude, a sum or difference of two products at most 2^63. Plain C++ on
 // every target, 32-bit ones among them.
-#ifndef RAC_MODEL_WIDE_REFERENCE_H
-#define RAC_MODEL_WIDE_REFERENCE_H
+#ifndef RAC_MODEL_EXACT_MODEL_H
+#define RAC_MODEL_EXACT_MODEL_H
 
 #include <cstdint>
 #include <string>
 
-#include "rac_outcome.h"
+#include "outcome_text.h"
 
 namespace wide_reference {
 
@@ -152,4 +152,4 @@ inline std::string outcome(const Operands& o, char op) {
 
 }  // namespace wide_reference
 
-#endif  // RAC_MODEL_WIDE_REFERENCE_H
+#endif  // RAC_MODEL_EXACT_MODEL_H

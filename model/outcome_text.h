@@ -2,70 +2,14 @@
 // Test helpers that turn what Rac does into text: what Kiir prints, the answer
 // of a comparison, or the error raised. Comparing texts gives readable
 // failures and lets one table hold every kind of outcome.
-#ifndef RAC_MODEL_RAC_OUTCOME_H
-#define RAC_MODEL_RAC_OUTCOME_H
+#ifndef RAC_MODEL_OUTCOME_TEXT_H
+#define RAC_MODEL_OUTCOME_TEXT_H
 
-#include <iostream>
-#include <ostream>
-#include <sstream>
-#include <streambuf>
 #include <string>
 
 #include "Rac.h"
-
-// The parts of two values a = aSz/aN and b = bSz/bN, as one operation takes
-// them.
-struct Operands {
-  int aSz, aN, bSz, bN;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Operands& o) {
-  return out << o.aSz << "/" << o.aN << " and " << o.bSz << "/" << o.bN;
-}
-
-// Points std::cout at another buffer while the object lives; afterwards its
-// own buffer and a good state come back.
-class CoutRedirect {
- public:
-  explicit CoutRedirect(std::streambuf* buffer) : saved_(std::cout.rdbuf(buffer)) {}
-  ~CoutRedirect() { std::cout.rdbuf(saved_); }  // also clears the state
-  CoutRedirect(const CoutRedirect&) = delete;
-  CoutRedirect& operator=(const CoutRedirect&) = delete;
-
- private:
-  std::streambuf* saved_;
-};
-
-// Restores std::cout's format (flags, fill, width, precision, locale and
-// exception mask) when the object ends, for tests that change it.
-class CoutFormatGuard {
- public:
-  CoutFormatGuard() { format_.copyfmt(std::cout); }
-  ~CoutFormatGuard() { std::cout.copyfmt(format_); }
-  CoutFormatGuard(const CoutFormatGuard&) = delete;
-  CoutFormatGuard& operator=(const CoutFormatGuard&) = delete;
-
- private:
-  std::ios format_{nullptr};
-};
-
-// Sends std::cout into a buffer while the object lives, counting flushes.
-class CoutCapture {
- public:
-  [[nodiscard]] std::string text() const { return buffer_.str(); }
-  [[nodiscard]] int flushes() const { return buffer_.syncs; }
-
- private:
-  struct CountingBuffer : std::stringbuf {
-    int syncs = 0;
-    int sync() override {
-      ++syncs;
-      return std::stringbuf::sync();
-    }
-  };
-  CountingBuffer buffer_;
-  CoutRedirect redirect_{&buffer_};
-};
+#include "cout_capture.h"
+#include "operands.h"
 
 // What r.Kiir() writes.
 inline std::string printed(Rac r) {
@@ -145,4 +89,4 @@ inline std::string lnkoOutcome(int a, int b) {
   return outcomeOf([=] { return std::to_string(lnko(a, b)); });
 }
 
-#endif  // RAC_MODEL_RAC_OUTCOME_H
+#endif  // RAC_MODEL_OUTCOME_TEXT_H
