@@ -16,12 +16,18 @@
 // whenever its reduced numerator and denominator lie in -2147483647 ...
 // 2147483647; a result outside that range raises Rac::Tulcsordulas. No value
 // ever holds -2147483648, a zero denominator or an unreduced overflow.
+//
+// A Rac is a plain value with no state shared between values, so threads may
+// use values of their own freely; Kiir below says what holds for std::cout.
+// This header asks for C++11 or newer.
 #ifndef RAC_H
 #define RAC_H
 
-// The release: MAJOR changes with any change that breaks the ABI (then the
-// shared library's soname changes too), MINOR with compatible additions and
-// changes of behaviour, PATCH with fixes.
+// The release. MAJOR changes with any change that breaks the ABI or the API
+// (a removed or changed function, a changed layout of Rac, a changed value of
+// Kivetel), and the shared library's soname, librac.so.MAJOR, with it; MINOR
+// changes with compatible additions and changes of behaviour; PATCH with fixes
+// alone. CMake takes the project's version from these three macros.
 #define RAC_VERSION_MAJOR 1
 #define RAC_VERSION_MINOR 2
 #define RAC_VERSION_PATCH 0
@@ -31,8 +37,8 @@
 // that uses the DLL imports them when it defines RAC_SHARED, as the CMake
 // target of a DLL build and its rac.pc do. Without either macro the
 // declarations are plain, as compiling Rac.cpp with one's own files or
-// linking a static librac needs. RAC_STATIC, which static builds used to
-// define, is no longer needed; it is still accepted, and means no import.
+// linking a static librac needs. RAC_STATIC is accepted too and means no
+// import, also beside RAC_SHARED.
 #if defined(_WIN32) || defined(__CYGWIN__)
 #if defined(RAC_EXPORTS)
 #define RAC_API __declspec(dllexport)
@@ -83,8 +89,10 @@ class RAC_API Rac {
   // The parts are in plain decimal whatever the stream's flags, fill and
   // locale, which stay as they were; a width set before the call is used up
   // (reset to 0) and pads nothing. A failed write sets the stream's state, as
-  // any write does, and throws std::ios_base::failure only where the caller
-  // enabled that.
+  // any write does. Kiir throws only where the caller enabled exceptions on
+  // std::cout: std::ios_base::failure for the state set, or, when the stream
+  // buffer itself throws and badbit exceptions are on, that exception (for
+  // example std::runtime_error).
   //
   // Kiir works whenever it is called, also from a static initializer or
   // destructor: it makes sure std::cout exists first, and a line it writes
@@ -105,9 +113,10 @@ class RAC_API Rac {
   int n;   // denominator, never 0
 };
 
-// Greatest common divisor of the magnitudes of a and b; 1 when either is 0.
-// Accepts every int: lnko(-2147483648, 6) is 2. Raises Rac::Tulcsordulas for
-// lnko(-2147483648, -2147483648), whose answer 2147483648 no int can hold.
+// Greatest common divisor of the magnitudes of a and b, in time logarithmic
+// in them; 1 when either is 0. Accepts every int: lnko(-2147483648, 6) is 2.
+// Raises Rac::Tulcsordulas for lnko(-2147483648, -2147483648), whose answer
+// 2147483648 no int can hold.
 RAC_API int lnko(int a, int b);
 
 #endif  // RAC_H
