@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "outcome_text.h"
 #include "exact_model.h"
+#include "outcome_text.h"
 
 namespace model_check {
 

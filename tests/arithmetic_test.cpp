@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "case_table.h"
-#include "outcome_text.h"
 #include "exact_model.h"
+#include "outcome_text.h"
 
 namespace {
 
