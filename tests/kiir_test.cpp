@@ -137,3 +137,41 @@ TEST(Kiir, AFailedWriteSetsTheStreamsStateAndRaisesNothingOfItsOwn) {
     EXPECT_EQ(printed(r), line.text);  // the value is as it was
   }
 }
+
+namespace {
+
+// What ThrowingBuffer throws: a type of its own, so that it cannot be
+// mistaken for std::ios_base::failure.
+struct DeviceFailed {};
+
+// A stream buffer whose every write throws, as a buffer over a failing
+// device may.
+struct ThrowingBuffer : std::streambuf {
+  int_type overflow(int_type /*c*/) override { throw DeviceFailed{}; }
+};
+
+}  // namespace
+
+// The stream catches what its buffer throws and sets badbit; with badbit
+// exceptions on it throws the buffer's own exception on. Either way the
+// next Kiir, which takes the same lock, works.
+TEST(Kiir, PassesOnWhatAThrowingBufferThrowsOnlyWhereBadbitExceptionsAreOn) {
+  for (const Line& line : {kLines[0], kLines[3]}) {  // a bare and a bracketed form
+    SCOPED_TRACE(line.text);
+    Rac r(line.p, line.q);
+    {
+      ThrowingBuffer failing;
+      CoutRedirect redirect(&failing);
+      EXPECT_NO_THROW(r.Kiir());
+      EXPECT_TRUE(std::cout.bad());
+    }
+    {
+      const CoutFormatGuard guard;  // takes the exception mask back
+      ThrowingBuffer failing;
+      CoutRedirect redirect(&failing);
+      std::cout.exceptions(std::ios_base::badbit);
+      EXPECT_THROW(r.Kiir(), DeviceFailed);
+    }
+    EXPECT_EQ(printed(r), line.text);
+  }
+}
