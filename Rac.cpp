@@ -219,7 +219,7 @@ Divisor reducingDivisor(std::uint64_t szMagnitude, std::uint64_t nMagnitude) {
 // where such a division is a library call, by multiplying with the
 // divisor's inverse modulo 2^64, which Newton's iteration finds from a start
 // right in the low 5 bits, each round squaring the error (four rounds make
-// 80 >= 64 bits). The README's "Performance" gives the figures.
+// 80 >= 64 bits). docs/performance.md gives the figures.
 std::pair<std::uint64_t, std::uint64_t> exactQuotients(std::uint64_t a, std::uint64_t b,
                                                        std::uint64_t odd) {
   assert(odd % 2 == 1 && a % odd == 0 && b % odd == 0);
