@@ -38,10 +38,11 @@ constexpr Wide kLargestPart = std::numeric_limits<int>::max();
 // clang++ would count with bsf, which some CPUs run slower and which waits
 // for the old value of its output register. tzcnt is encoded as rep bsf,
 // which a CPU without BMI1 runs as bsf, with the same count for a non-zero
-// x. Other targets with a 64-bit count instruction take GCC's builtin; the
-// rest take a de Bruijn sequence's lookup (there the builtin would call a
-// library function: 32-bit targets, riscv64 without Zbb). RAC_PORTABLE_CTZ
-// forces the lookup, for tests.
+// x. Other targets with a 64-bit count instruction take GCC's builtin, and
+// so does 64-bit MIPS, where g++ counts the leading zeros of the lowest set
+// bit (dclz); the rest take a de Bruijn sequence's lookup (there the builtin
+// would call a library function: 32-bit targets, riscv64 without Zbb).
+// RAC_PORTABLE_CTZ forces the lookup, for tests.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_CTZ)
 int countTrailingZeros(std::uint64_t x) {
   assert(x != 0);
@@ -49,8 +50,8 @@ int countTrailingZeros(std::uint64_t x) {
   __asm__("tzcnt %1, %0" : "+r"(count) : "r"(x) : "cc");
   return static_cast<int>(count);
 }
-#elif (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_CTZ) && \
-    (defined(__aarch64__) || defined(__s390x__) || defined(__powerpc64__) ||     \
+#elif (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_CTZ) &&                  \
+    (defined(__aarch64__) || defined(__s390x__) || defined(__powerpc64__) || defined(__mips64) || \
      (defined(__riscv) && defined(__riscv_zbb)))
 int countTrailingZeros(std::uint64_t x) {
   assert(x != 0);
@@ -147,17 +148,60 @@ std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
   return a;
 }
 #else
+// Comparisons of 64-bit values. 32-bit MIPS and powerpc compare them a half
+// at a time, and g++ branches from one half to the other; there below(x, y)
+// is the borrow out of x - y, which its top bits give, and isOne merges the
+// halves for one test.
+#if (defined(__mips__) && !defined(__mips64)) || (defined(__powerpc__) && !defined(__powerpc64__))
+std::uint64_t below(std::uint64_t x, std::uint64_t y) {
+  return ((~x & y) | (~(x ^ y) & (x - y))) >> 63;
+}
+
+bool isOne(std::uint64_t x) {
+  return ((static_cast<std::uint32_t>(x) ^ 1U) | static_cast<std::uint32_t>(x >> 32)) == 0;
+}
+#else
+[[maybe_unused]] std::uint64_t below(std::uint64_t x, std::uint64_t y) { return x < y; }
+
+bool isOne(std::uint64_t x) { return x == 1; }
+#endif
+
 // The smaller of x and y, without a branch. Where the target has a
-// conditional move, the compilers use it for std::min; riscv64's base ISA has
-// none, and g++ branches on ppc64el, so there it is made of masks.
+// conditional move, the compilers use it for std::min; riscv64's base ISA and
+// 32-bit powerpc have none, and g++ branches on ppc64el, so there it is made
+// of masks. So it is on 32-bit MIPS: g++ makes a choice there into movn and
+// movz at -O2, but at -O3 it splits the loop's paths on the second choice
+// into a branch; with masks the loop is no longer than with the moves.
 // RAC_PORTABLE_SELECT forces the masks, for tests.
-#if defined(__riscv) || defined(__powerpc__) || defined(RAC_PORTABLE_SELECT)
+#if defined(__riscv) || defined(__powerpc__) || (defined(__mips__) && !defined(__mips64)) || \
+    defined(RAC_PORTABLE_SELECT)
 std::uint64_t smaller(std::uint64_t x, std::uint64_t y) {
-  const std::uint64_t xBelowY = 0U - static_cast<std::uint64_t>(x < y);
+  const std::uint64_t xBelowY = 0U - below(x, y);
   return y ^ ((x ^ y) & xBelowY);
 }
 #else
 std::uint64_t smaller(std::uint64_t x, std::uint64_t y) { return std::min(x, y); }
+#endif
+
+// x >> n, for n below 64, without a branch. On 32-bit powerpc, which has no
+// conditional move, g++ branches on whether n reaches 32; there the halves
+// are shifted as 32-bit values, after a move of the high half into the low
+// one that a mask chooses.
+#if defined(__powerpc__) && !defined(__powerpc64__)
+std::uint64_t shiftedRight(std::uint64_t x, int n) {
+  auto low = static_cast<std::uint32_t>(x);
+  auto high = static_cast<std::uint32_t>(x >> 32);
+  const std::uint32_t byWord = 0U - static_cast<std::uint32_t>((n >> 5) & 1);
+  low ^= (low ^ high) & byWord;
+  high &= ~byWord;
+  const int bits = n & 31;
+  // Two shifts, so that neither is by 32 when bits is 0.
+  low = (low >> bits) | (high << 1 << (31 - bits));
+  high >>= bits;
+  return (std::uint64_t{high} << 32) | low;
+}
+#else
+std::uint64_t shiftedRight(std::uint64_t x, int n) { return x >> n; }
 #endif
 
 std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
@@ -173,8 +217,8 @@ std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
     b = smaller(a, b);
     // Of a - b and b - a, the one that did not wrap around is the smaller:
     // both values are below 2^63.
-    a = smaller(aMinusB, bMinusA) >> twos;
-    if (a == 1) {
+    a = shiftedRight(smaller(aMinusB, bMinusA), twos);
+    if (isOne(a)) {
       return 1;
     }
   }
