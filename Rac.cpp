@@ -45,8 +45,8 @@ constexpr Wide kLargestPart = std::numeric_limits<int>::max();
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_CTZ)
 int countTrailingZeros(std::uint64_t x) {
   assert(x != 0);
-  std::uint64_t count = 0;
-  __asm__("tzcnt %1, %0" : "+r"(count) : "r"(x) : "cc");
+  std::uint64_t count;
+  __asm__("tzcnt %1, %0" : "=r"(count) : "r"(x) : "cc");
   return static_cast<int>(count);
 }
 #elif (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_CTZ) && \
@@ -147,33 +147,64 @@ std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
   return a;
 }
 #else
-// The smaller of x and y, without a branch. Where the target has a
-// conditional move, the compilers use it for std::min; riscv64's base ISA has
-// none, and g++ branches on ppc64el, so there it is made of masks.
+// x when pick holds, y otherwise, without a branch. Where the target has a
+// conditional move, the compilers use it for the choice; riscv64's base ISA
+// has none, and g++ branches on ppc64el, so there it is made of masks.
 // RAC_PORTABLE_SELECT forces the masks, for tests.
 #if defined(__riscv) || defined(__powerpc__) || defined(RAC_PORTABLE_SELECT)
-std::uint64_t smaller(std::uint64_t x, std::uint64_t y) {
-  const std::uint64_t xBelowY = 0U - static_cast<std::uint64_t>(x < y);
-  return y ^ ((x ^ y) & xBelowY);
+#define RAC_PICKED_BY_MASKS 1
+std::uint64_t picked(bool pick, std::uint64_t x, std::uint64_t y) {
+  const std::uint64_t mask = 0U - static_cast<std::uint64_t>(pick);
+  return y ^ ((x ^ y) & mask);
 }
 #else
-std::uint64_t smaller(std::uint64_t x, std::uint64_t y) { return std::min(x, y); }
+std::uint64_t picked(bool pick, std::uint64_t x, std::uint64_t y) { return pick ? x : y; }
+#endif
+
+// Of a - b and b - a, the one that does not wrap around, given whether
+// b < a. g++ branches on picking one of them for armhf, i386 and s390x; there
+// the smaller of the two is taken, which is the same one since both values
+// are below 2^63, at the cost of a comparison of the two differences.
+#if defined(__arm__) || defined(__i386__) || defined(__s390x__)
+#define RAC_PICKED_SMALLER_DIFFERENCE 1
+std::uint64_t difference(bool /*bBelowA*/, std::uint64_t a, std::uint64_t b) {
+  return std::min(a - b, b - a);
+}
+#else
+std::uint64_t difference(bool bBelowA, std::uint64_t a, std::uint64_t b) {
+  return picked(bBelowA, a - b, b - a);
+}
+#endif
+
+// A value that is 0 when a == b, and whose lowest set bit is otherwise the
+// lowest bit in which a and b differ, as that of a - b and of b - a is:
+// below it the two agree. It is a ^ b under g++ where the difference is
+// picked by a conditional move: when either difference has a use outside
+// that choice, g++ at -O3 turns the choice into a branch. Elsewhere it is
+// b - a: clang++ would otherwise make a - b the negation of b - a, one
+// operation more on the chain, and the lookup count takes the -x it needs
+// from the other difference.
+#if defined(__GNUC__) && !defined(__clang__) && !defined(RAC_PICKED_BY_MASKS) && \
+    !defined(RAC_PICKED_SMALLER_DIFFERENCE)
+std::uint64_t differingBits(std::uint64_t a, std::uint64_t b) { return a ^ b; }
+#else
+std::uint64_t differingBits(std::uint64_t a, std::uint64_t b) { return b - a; }
 #endif
 
 std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
   assert(a % 2 == 1 && b % 2 == 1);
   for (;;) {
-    const std::uint64_t aMinusB = a - b;
-    const std::uint64_t bMinusA = b - a;
-    if (bMinusA == 0) {
+    const std::uint64_t differing = differingBits(a, b);
+    if (differing == 0) {
       return a;
     }
-    // Counted on b - a, as clang++ would otherwise make it a - b negated.
-    const int twos = countTrailingZeros(bMinusA);
-    b = smaller(a, b);
-    // Of a - b and b - a, the one that did not wrap around is the smaller:
-    // both values are below 2^63.
-    a = smaller(aMinusB, bMinusA) >> twos;
+    const int twos = countTrailingZeros(differing);
+    // One comparison of the two values picks the smaller, and but for
+    // armhf, i386 and s390x also the difference that does not wrap around.
+    const bool bBelowA = b < a;
+    const std::uint64_t magnitude = difference(bBelowA, a, b);
+    b = picked(bBelowA, b, a);
+    a = magnitude >> twos;
     if (a == 1) {
       return 1;
     }
