@@ -34,14 +34,16 @@ constexpr Wide kLargestPart = std::numeric_limits<int>::max();
 }
 
 // The number of trailing zero bits of a non-zero x, with no branch and no
-// call. On x86-64 under GCC or Clang it is tzcnt into a zeroed register:
-// clang++ would count with bsf, which some CPUs run slower and which waits
-// for the old value of its output register. tzcnt is encoded as rep bsf,
+// call. On x86-64 under GCC or Clang it is tzcnt: clang++ would count with
+// bsf, which some CPUs run slower, and g++ would zero the output register
+// first, one instruction more in the gcd loop. tzcnt is encoded as rep bsf,
 // which a CPU without BMI1 runs as bsf, with the same count for a non-zero
-// x. Other targets with a 64-bit count instruction take GCC's builtin; the
-// rest take a de Bruijn sequence's lookup (there the builtin would call a
-// library function: 32-bit targets, riscv64 without Zbb). RAC_PORTABLE_CTZ
-// forces the lookup, for tests.
+// x; bsf waits for the old value of its output register, which in the gcd
+// loop is the previous step's count, ready early. Other targets with a
+// 64-bit count instruction take GCC's builtin; the rest take a de Bruijn
+// sequence's lookup (there the builtin would call a library function:
+// 32-bit targets, riscv64 without Zbb). RAC_PORTABLE_CTZ forces the lookup,
+// for tests.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_CTZ)
 int countTrailingZeros(std::uint64_t x) {
   assert(x != 0);
@@ -110,11 +112,14 @@ struct Divisor {
 // and its loop-carried chain is three operations long: a subtraction, a
 // conditional move that picks whichever of a - b and b - a is not negative,
 // and a shift by the trailing zeros of a - b (those of b - a too), which are
-// counted beside the move. From C++ both compilers compare the two
-// differences before the move, one operation more on the chain, so on
+// counted beside the move. The C++ loop below has that chain on x86-64 too:
+// clang++ builds it as the assembly's twelve instructions and runs it
+// about as fast, but g++ needs sixteen, and its loop takes up to about 1.17 times
+// the assembly's time on AMD Zen 4 (the README's "Performance"). So on
 // x86-64 under GCC or Clang the loop is written in assembly;
-// RAC_PORTABLE_GCD selects the C++ loop there too, for tests. Elsewhere
-// bench/check_gcd_step checks that the C++ step keeps no branch.
+// RAC_PORTABLE_GCD selects the C++ loop there too, for tests and for
+// bench/compare's Rac-portable. Elsewhere bench/check_gcd_step checks that
+// the C++ step keeps no branch.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_GCD)
 std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
   assert(a % 2 == 1 && b % 2 == 1);

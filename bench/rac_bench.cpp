@@ -424,11 +424,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
     };
     static const Column kColumns[] = {
 #if RAC_BENCH_HAS_PORTABLE_GCD
-        {"Rac-portable", "Rac-portable", "Rac"},
+      {"Rac-portable", "Rac-portable", "Rac"},
 #endif
-        {"std::gcd", "Rac", "std::gcd"},
-        {"boost", "Rac", "boost"},
-        {"<<", "Rac", "<<"},
+      {"std::gcd", "Rac", "std::gcd"},
+      {"boost", "Rac", "boost"},
+      {"<<", "Rac", "<<"},
     };
     std::string header = "| case | Rac (ns) |";
     std::string separator = "| --- | ---: |";
