@@ -167,10 +167,11 @@ std::uint64_t picked(bool pick, std::uint64_t x, std::uint64_t y) { return pick 
 #endif
 
 // Of a - b and b - a, the one that does not wrap around, given whether
-// b < a. g++ branches on picking one of them for armhf, i386 and s390x; there
-// the smaller of the two is taken, which is the same one since both values
-// are below 2^63, at the cost of a comparison of the two differences.
-#if defined(__arm__) || defined(__i386__) || defined(__s390x__)
+// b < a. g++ branches on picking one of them for armhf, i386, s390x and
+// MIPS; there the smaller of the two is taken, which is the same one since
+// both values are below 2^63, at the cost of a comparison of the two
+// differences.
+#if defined(__arm__) || defined(__i386__) || defined(__s390x__) || defined(__mips__)
 #define RAC_PICKED_SMALLER_DIFFERENCE 1
 std::uint64_t difference(bool /*bBelowA*/, std::uint64_t a, std::uint64_t b) {
   return std::min(a - b, b - a);
@@ -205,7 +206,8 @@ std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
     }
     const int twos = countTrailingZeros(differing);
     // One comparison of the two values picks the smaller, and but for
-    // armhf, i386 and s390x also the difference that does not wrap around.
+    // armhf, i386, s390x and MIPS also the difference that does not wrap
+    // around.
     const bool bBelowA = b < a;
     const std::uint64_t magnitude = difference(bBelowA, a, b);
     b = picked(bBelowA, b, a);
