@@ -34,20 +34,21 @@ constexpr Wide kLargestPart = std::numeric_limits<int>::max();
 }
 
 // The number of trailing zero bits of a non-zero x, with no branch and no
-// call. On x86-64 under GCC or Clang it is tzcnt into a zeroed register:
-// clang++ would count with bsf, which some CPUs run slower and which waits
-// for the old value of its output register. tzcnt is encoded as rep bsf,
-// which a CPU without BMI1 runs as bsf, with the same count for a non-zero
-// x. Other targets with a 64-bit count instruction take GCC's builtin, and
-// so does 64-bit MIPS, where g++ counts the leading zeros of the lowest set
-// bit (dclz); the rest take a de Bruijn sequence's lookup (there the builtin
-// would call a library function: 32-bit targets, riscv64 without Zbb).
-// RAC_PORTABLE_CTZ forces the lookup, for tests.
+// call. On x86-64 under GCC or Clang it is tzcnt: clang++ would count with
+// bsf, which some CPUs run slower and which waits for the old value of its
+// output register, and g++ would zero that register first, one instruction
+// more in the gcd loop. tzcnt is encoded as rep bsf, which a CPU without
+// BMI1 runs as bsf, with the same count for a non-zero x. Other targets
+// with a 64-bit count instruction take GCC's builtin, and so does 64-bit
+// MIPS, where g++ counts the leading zeros of the lowest set bit (dclz); the
+// rest take a de Bruijn sequence's lookup (there the builtin would call a
+// library function: 32-bit targets, riscv64 without Zbb). RAC_PORTABLE_CTZ
+// forces the lookup, for tests.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_CTZ)
 int countTrailingZeros(std::uint64_t x) {
   assert(x != 0);
-  std::uint64_t count = 0;
-  __asm__("tzcnt %1, %0" : "+r"(count) : "r"(x) : "cc");
+  std::uint64_t count;
+  __asm__("tzcnt %1, %0" : "=r"(count) : "r"(x) : "cc");
   return static_cast<int>(count);
 }
 #elif (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_CTZ) &&                  \
@@ -111,11 +112,14 @@ struct Divisor {
 // and its loop-carried chain is three operations long: a subtraction, a
 // conditional move that picks whichever of a - b and b - a is not negative,
 // and a shift by the trailing zeros of a - b (those of b - a too), which are
-// counted beside the move. From C++ both compilers compare the two
-// differences before the move, one operation more on the chain, so on
-// x86-64 under GCC or Clang the loop is written in assembly;
-// RAC_PORTABLE_GCD selects the C++ loop there too, for tests. Elsewhere
-// .ci/checks/gcd-step-branch-free checks that the C++ step keeps no branch.
+// counted beside the move. The C++ loop below has that chain too, but both
+// compilers build it from more instructions than the assembly's twelve
+// (g++ thirteen, clang++ fourteen on x86-64), and with g++ it takes up to
+// about 1.13 times the assembly's time (docs/performance.md). So on x86-64
+// under GCC or Clang the loop is written in assembly; RAC_PORTABLE_GCD
+// selects the C++ loop there too, for tests and for bench/compare's
+// Rac-portable. .ci/checks/gcd-step-branch-free checks that the C++ step
+// keeps no branch on every target.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_GCD)
 std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
   assert(a % 2 == 1 && b % 2 == 1);
@@ -150,37 +154,55 @@ std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
 #else
 // Comparisons of 64-bit values. 32-bit MIPS and powerpc compare them a half
 // at a time, and g++ branches from one half to the other; there below(x, y)
-// is the borrow out of x - y, which its top bits give, and isOne merges the
-// halves for one test.
+// is the borrow out of x - y, which its top bits give, and isOne and isZero
+// merge the halves for one test.
 #if (defined(__mips__) && !defined(__mips64)) || (defined(__powerpc__) && !defined(__powerpc64__))
-std::uint64_t below(std::uint64_t x, std::uint64_t y) {
-  return ((~x & y) | (~(x ^ y) & (x - y))) >> 63;
+bool below(std::uint64_t x, std::uint64_t y) {
+  return (((~x & y) | (~(x ^ y) & (x - y))) >> 63) != 0;
 }
 
 bool isOne(std::uint64_t x) {
   return ((static_cast<std::uint32_t>(x) ^ 1U) | static_cast<std::uint32_t>(x >> 32)) == 0;
 }
-#else
-[[maybe_unused]] std::uint64_t below(std::uint64_t x, std::uint64_t y) { return x < y; }
 
-bool isOne(std::uint64_t x) { return x == 1; }
-#endif
-
-// The smaller of x and y, without a branch. Where the target has a
-// conditional move, the compilers use it for std::min; riscv64's base ISA and
-// 32-bit powerpc have none, and g++ branches on ppc64el, so there it is made
-// of masks. So it is on 32-bit MIPS: g++ makes a choice there into movn and
-// movz at -O2, but at -O3 it splits the loop's paths on the second choice
-// into a branch; with masks the loop is no longer than with the moves.
-// RAC_PORTABLE_SELECT forces the masks, for tests.
-#if defined(__riscv) || defined(__powerpc__) || (defined(__mips__) && !defined(__mips64)) || \
-    defined(RAC_PORTABLE_SELECT)
-std::uint64_t smaller(std::uint64_t x, std::uint64_t y) {
-  const std::uint64_t xBelowY = 0U - below(x, y);
-  return y ^ ((x ^ y) & xBelowY);
+bool isZero(std::uint64_t x) {
+  return (static_cast<std::uint32_t>(x) | static_cast<std::uint32_t>(x >> 32)) == 0;
 }
 #else
-std::uint64_t smaller(std::uint64_t x, std::uint64_t y) { return std::min(x, y); }
+bool below(std::uint64_t x, std::uint64_t y) { return x < y; }
+
+bool isOne(std::uint64_t x) { return x == 1; }
+
+bool isZero(std::uint64_t x) { return x == 0; }
+#endif
+
+// x when pick holds, y otherwise, without a branch. Where the target has a
+// conditional move, the compilers use it for the choice; riscv64's base ISA
+// and 32-bit powerpc have none, and g++ branches on ppc64el and 32-bit MIPS,
+// so there it is made of masks. RAC_PORTABLE_SELECT forces the masks, for
+// tests.
+#if defined(__riscv) || defined(__powerpc__) || (defined(__mips__) && !defined(__mips64)) || \
+    defined(RAC_PORTABLE_SELECT)
+std::uint64_t picked(bool pick, std::uint64_t x, std::uint64_t y) {
+  const std::uint64_t mask = 0U - static_cast<std::uint64_t>(pick);
+  return y ^ ((x ^ y) & mask);
+}
+#else
+std::uint64_t picked(bool pick, std::uint64_t x, std::uint64_t y) { return pick ? x : y; }
+#endif
+
+// Of a - b and b - a, the one that does not wrap around, given whether
+// b < a. On 32-bit ARM, i386, s390x and MIPS g++ branches on picking one of
+// them; there the smaller of the two is taken, the same one since both
+// values are below 2^63, at the cost of a comparison of the two.
+#if defined(__arm__) || defined(__i386__) || defined(__s390x__) || defined(__mips__)
+std::uint64_t difference(bool /*bBelowA*/, std::uint64_t aMinusB, std::uint64_t bMinusA) {
+  return picked(below(aMinusB, bMinusA), aMinusB, bMinusA);
+}
+#else
+std::uint64_t difference(bool bBelowA, std::uint64_t aMinusB, std::uint64_t bMinusA) {
+  return picked(bBelowA, aMinusB, bMinusA);
+}
 #endif
 
 // x >> n, for n below 64, without a branch. On 32-bit powerpc, which has no
@@ -206,22 +228,20 @@ std::uint64_t shiftedRight(std::uint64_t x, int n) { return x >> n; }
 
 std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
   assert(a % 2 == 1 && b % 2 == 1);
-  for (;;) {
-    const std::uint64_t aMinusB = a - b;
+  for (std::uint64_t aMinusB = a - b; !isZero(aMinusB); aMinusB = a - b) {
     const std::uint64_t bMinusA = b - a;
-    if (bMinusA == 0) {
-      return a;
-    }
-    // Counted on b - a, as clang++ would otherwise make it a - b negated.
-    const int twos = countTrailingZeros(bMinusA);
-    b = smaller(a, b);
-    // Of a - b and b - a, the one that did not wrap around is the smaller:
-    // both values are below 2^63.
-    a = shiftedRight(smaller(aMinusB, bMinusA), twos);
+    const int twos = countTrailingZeros(aMinusB);
+    // One comparison of the two values picks the smaller, and but for the
+    // targets that take the smaller difference, also the difference.
+    const bool bBelowA = below(b, a);
+    const std::uint64_t magnitude = difference(bBelowA, aMinusB, bMinusA);
+    b = picked(bBelowA, b, a);
+    a = shiftedRight(magnitude, twos);
     if (isOne(a)) {
       return 1;
     }
   }
+  return a;
 }
 #endif
 

@@ -8,8 +8,11 @@
 // run on parts up to 10, 100 and 1000, and lnko on 4-, 8- and 16-bit values,
 // where a fixed cost per call weighs most; the mixed cases draw each input's
 // size at random.
+// On x86-64 under g++ or clang++, where Rac's gcd loop is assembly, every
+// case but the printing ones also runs as "Rac-portable": Rac.cpp built a
+// second time with the C++ loop (rac_portable.h).
 // After the usual output the run prints each case's time as a ratio to each
-// of its baselines'.
+// of its baselines', and Rac-portable's time as a ratio to Rac's.
 #include <benchmark/benchmark.h>
 
 #include <climits>
@@ -27,6 +30,10 @@
 
 #if RAC_BENCH_HAS_BOOST
 #include <boost/rational.hpp>
+#endif
+
+#if RAC_BENCH_HAS_PORTABLE_GCD
+#include "rac_portable.h"
 #endif
 
 namespace {
@@ -236,6 +243,9 @@ void registerOperator(const std::string& name, const OperandSets& sets, Op apply
     std::string prefix = name + "/";
     prefix += range;
     registerPairs<Rac>(prefix, "Rac", operands, onPair);
+#if RAC_BENCH_HAS_PORTABLE_GCD
+    registerPairs<RacPortable>(prefix, "Rac-portable", operands, onPair);
+#endif
     registerPairs<PlainFraction>(prefix, "std::gcd", operands, onPair);
 #if RAC_BENCH_HAS_BOOST
     registerPairs<boost::rational<int>>(prefix, "boost", operands, onPair);
@@ -285,6 +295,11 @@ constexpr int kLnkoBits[] = {4, 8, 16};
 void registerLnko(const std::string& name, const std::vector<IntPair>& pairs) {
   benchmark::RegisterBenchmark((name + "/Rac").c_str(), runCycling<IntPair, int (*)(IntPair)>,
                                pairs, [](IntPair p) { return lnko(p.first, p.second); });
+#if RAC_BENCH_HAS_PORTABLE_GCD
+  benchmark::RegisterBenchmark((name + "/Rac-portable").c_str(),
+                               runCycling<IntPair, int (*)(IntPair)>, pairs,
+                               [](IntPair p) { return lnkoPortable(p.first, p.second); });
+#endif
   std::vector<std::pair<std::uint32_t, std::uint32_t>> magnitudes;
   magnitudes.reserve(pairs.size());
   for (const auto& [a, b] : pairs) {
@@ -357,6 +372,9 @@ void registerAll() {
   registerOperator("less", operandSets('<'), [](auto a, auto b) { return a < b; });
 
   registerConstructAndAdd<Rac>("Rac");
+#if RAC_BENCH_HAS_PORTABLE_GCD
+  registerConstructAndAdd<RacPortable>("Rac-portable");
+#endif
   registerConstructAndAdd<PlainFraction>("std::gcd");
 #if RAC_BENCH_HAS_BOOST
   registerConstructAndAdd<boost::rational<int>>("boost");
@@ -379,7 +397,8 @@ void registerAll() {
 
 // Collects each run's CPU time (the median's, when the runs are repeated) so
 // that the end of the run can print every case beside its baselines. Names
-// are "case/subject"; the subject "Rac" is timed, the others are baselines.
+// are "case/subject"; the subject "Rac" is timed, "Rac-portable" is timed
+// against Rac, the others are baselines of Rac.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -397,36 +416,54 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    static const char* const kBaselines[] = {"std::gcd", "boost", "<<"};
+    // Each column pair: a subject's time, then the ratio of two subjects'.
+    struct Column {
+      const char* subject;
+      const char* numerator;
+      const char* denominator;
+    };
+    static const Column kColumns[] = {
+#if RAC_BENCH_HAS_PORTABLE_GCD
+      {"Rac-portable", "Rac-portable", "Rac"},
+#endif
+      {"std::gcd", "Rac", "std::gcd"},
+      {"boost", "Rac", "boost"},
+      {"<<", "Rac", "<<"},
+    };
     std::string header = "| case | Rac (ns) |";
     std::string separator = "| --- | ---: |";
-    for (const char* baseline : kBaselines) {
-      header += std::string(" ") + baseline + " (ns) | Rac / " + baseline + " |";
+    for (const Column& column : kColumns) {
+      header += std::string(" ") + column.subject + " (ns) | " + column.numerator + " / " +
+                column.denominator + " |";
       separator += " ---: | ---: |";
     }
     std::printf("\n%s\n%s\n", header.c_str(), separator.c_str());
     for (const auto& [name, times] : cases_) {
-      const auto rac = times.find("Rac");
-      std::printf("| %s | %s |", name.c_str(),
-                  rac == times.end() ? "" : formatted(rac->second).c_str());
-      for (const char* baseline : kBaselines) {
-        const auto other = times.find(baseline);
-        if (other == times.end() || rac == times.end()) {
-          std::printf(" | |");
-        } else {
-          std::printf(" %s | %.2f |", formatted(other->second).c_str(),
-                      rac->second / other->second);
+      std::printf("| %s | %s |", name.c_str(), formatted(times, "Rac").c_str());
+      for (const Column& column : kColumns) {
+        const auto numerator = times.find(column.numerator);
+        const auto denominator = times.find(column.denominator);
+        std::string ratio;
+        if (numerator != times.end() && denominator != times.end()) {
+          ratio = formatted(numerator->second / denominator->second, "%.3f");
         }
+        std::printf(" %s | %s |", formatted(times, column.subject).c_str(), ratio.c_str());
       }
       std::printf("\n");
     }
   }
 
  private:
-  static std::string formatted(double nanoseconds) {
+  static std::string formatted(double value, const char* format) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", nanoseconds);
+    std::snprintf(text, sizeof text, format, value);
     return text;
+  }
+
+  // The subject's time in the case, or nothing when the case has no such run.
+  static std::string formatted(const std::map<std::string, double>& times, const char* subject) {
+    const auto time = times.find(subject);
+    return time == times.end() ? "" : formatted(time->second, "%.2f");
   }
 
   std::map<std::string, std::map<std::string, double>> cases_;
