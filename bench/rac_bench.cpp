@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "Rac.h"
+#include "operands.h"
 
 #if RAC_BENCH_HAS_BOOST
 #include <boost/rational.hpp>
@@ -87,27 +88,23 @@ int nonZero(std::mt19937& random, int bound) {
   return draw(random, 0, 1) == 0 ? magnitude : -magnitude;
 }
 
-struct Parts {
-  int aSz, aN, bSz, bN;
-};
-
 // Operands whose parts are at most bound in magnitude: the left numerator
 // may be 0, the other parts not, so that every operator's result exists.
-Parts boundedParts(std::mt19937& random, int bound) {
-  return Parts{draw(random, -bound, bound), nonZero(random, bound), nonZero(random, bound),
-               nonZero(random, bound)};
+Operands boundedParts(std::mt19937& random, int bound) {
+  return Operands{draw(random, -bound, bound), nonZero(random, bound), nonZero(random, bound),
+                  nonZero(random, bound)};
 }
 
-std::vector<Parts> boundedOperands(unsigned seed, int bound) {
+std::vector<Operands> boundedOperands(unsigned seed, int bound) {
   return generate(seed, [bound](std::mt19937& random) { return boundedParts(random, bound); });
 }
 
-std::vector<Parts> boundedOperands() { return boundedOperands(kBoundedSeed, kBounded); }
+std::vector<Operands> boundedOperands() { return boundedOperands(kBoundedSeed, kBounded); }
 
 // Operands with full-range parts, shaped so that op's result fits after its
 // reduction: p/q and r/q for +, - and /, p/q and q/r for *. Any pair suits
 // the comparison.
-Parts fullRangeParts(std::mt19937& random, char op) {
+Operands fullRangeParts(std::mt19937& random, char op) {
   const int half = INT_MAX / 2;
   const int p = nonZero(random, half);
   const int q = nonZero(random, INT_MAX);
@@ -116,15 +113,15 @@ Parts fullRangeParts(std::mt19937& random, char op) {
     case '+':
     case '-':
     case '/':
-      return Parts{p, q, r, q};
+      return Operands{p, q, r, q};
     case '*':
-      return Parts{p, q, q, r};
+      return Operands{p, q, q, r};
     default:
-      return Parts{p, q, r, nonZero(random, INT_MAX)};
+      return Operands{p, q, r, nonZero(random, INT_MAX)};
   }
 }
 
-std::vector<Parts> fullRangeOperands(char op) {
+std::vector<Operands> fullRangeOperands(char op) {
   return generate(kFullRangeSeed + static_cast<unsigned>(op),
                   [op](std::mt19937& random) { return fullRangeParts(random, op); });
 }
@@ -134,7 +131,7 @@ constexpr int kSmallBounds[] = {10, 100, 1000};
 
 // Operands of every size above, bounded and full-range ones, each input of a
 // size drawn at random, so that no branch on the size can be learnt.
-std::vector<Parts> mixedOperands(char op) {
+std::vector<Operands> mixedOperands(char op) {
   return generate(kMixedSeed + static_cast<unsigned>(op), [op](std::mt19937& random) {
     const int size = draw(random, 0, 4);
     if (size == 4) {
@@ -145,9 +142,9 @@ std::vector<Parts> mixedOperands(char op) {
 }
 
 // Bounded values over 1, which Kiir prints bare.
-std::vector<Parts> integralOperands() {
-  std::vector<Parts> operands = boundedOperands();
-  for (Parts& o : operands) {
+std::vector<Operands> integralOperands() {
+  std::vector<Operands> operands = boundedOperands();
+  for (Operands& o : operands) {
     o.aN = 1;
   }
   return operands;
@@ -195,10 +192,10 @@ class PlainFraction {
 };
 
 template <class Value>
-std::vector<std::pair<Value, Value>> values(const std::vector<Parts>& operands) {
+std::vector<std::pair<Value, Value>> values(const std::vector<Operands>& operands) {
   std::vector<std::pair<Value, Value>> made;
   made.reserve(operands.size());
-  for (const Parts& o : operands) {
+  for (const Operands& o : operands) {
     made.emplace_back(Value(o.aSz, o.aN), Value(o.bSz, o.bN));
   }
   return made;
@@ -206,14 +203,14 @@ std::vector<std::pair<Value, Value>> values(const std::vector<Parts>& operands) 
 
 // Registers op on Value pairs made from operands as "name/subject".
 template <class Value, class Op>
-void registerPairs(const std::string& name, const char* subject, const std::vector<Parts>& operands,
-                   Op op) {
+void registerPairs(const std::string& name, const char* subject,
+                   const std::vector<Operands>& operands, Op op) {
   benchmark::RegisterBenchmark((name + "/" + subject).c_str(),
                                runCycling<std::pair<Value, Value>, Op>, values<Value>(operands),
                                op);
 }
 
-using OperandSets = std::vector<std::pair<std::string, std::vector<Parts>>>;
+using OperandSets = std::vector<std::pair<std::string, std::vector<Operands>>>;
 
 // The bounded and full-range operands of op.
 OperandSets operandSets(char op) {
@@ -258,8 +255,8 @@ template <class Value>
 void registerConstructAndAdd(const char* subject) {
   benchmark::RegisterBenchmark(
       (std::string("construct+add/bounded/") + subject).c_str(),
-      runCycling<Parts, Value (*)(const Parts&)>, boundedOperands(),
-      [](const Parts& o) { return Value(o.aSz, o.aN) + Value(o.bSz, o.bN); });
+      runCycling<Operands, Value (*)(const Operands&)>, boundedOperands(),
+      [](const Operands& o) { return Value(o.aSz, o.aN) + Value(o.bSz, o.bN); });
 }
 
 // std::gcd gets the magnitudes as unsigned values: it is undefined for an
@@ -321,12 +318,12 @@ struct DiscardingBuffer : std::streambuf {
 // A value and the parts it was made from, for the printing cases.
 struct Printable {
   Rac value;
-  Parts parts;
+  Operands parts;
 };
 
 void registerPrinting() {
-  const std::pair<const char*, std::vector<Parts>> sets[] = {{"kiir/bracketed", boundedOperands()},
-                                                             {"kiir/bare", integralOperands()}};
+  const std::pair<const char*, std::vector<Operands>> sets[] = {
+      {"kiir/bracketed", boundedOperands()}, {"kiir/bare", integralOperands()}};
   static DiscardingBuffer discard;
   using Print = bool (*)(const Printable&);
   const std::pair<const char*, Print> printers[] = {
@@ -349,7 +346,7 @@ void registerPrinting() {
   for (const auto& [name, operands] : sets) {
     std::vector<Printable> printables;
     printables.reserve(operands.size());
-    for (const Parts& o : operands) {
+    for (const Operands& o : operands) {
       printables.push_back({Rac(o.aSz, o.aN), o});
     }
     for (const auto& [subject, print] : printers) {
