@@ -2,28 +2,37 @@
 // Runs small programs that use Kiir where a plain test cannot: before main
 // and after it, and from several threads at once.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "kiir_threads.h"
 #include "program_run.h"
 
+// Kiir from static initializers and destructors, before main and after it,
+// in one program per case.
 TEST(Kiir, PrintsFromStaticInitializersAndDestructors) {
-  const ProgramRun run = runProgram(RAC_EARLY_KIIR_PATH, "");
-  EXPECT_EQ(run.output, asConsoleText("(1/2)\n3\n"));
-  EXPECT_TRUE(run.exitedWith(0)) << "status " << run.status;
-}
-
-// A static destructor that runs after std::cout's last flush at exit, with
-// std::cout freed from stdio: the bracketed line, which Kiir does not flush,
-// comes out too.
-TEST(Kiir, PrintsFromAStaticDestructorAfterTheStreamsLastFlush) {
-  const ProgramRun run = runProgram(RAC_LATE_KIIR_PATH, "");
-  EXPECT_EQ(run.output, asConsoleText("(1/2)\n3\n(3/4)\n"));
-  EXPECT_TRUE(run.exitedWith(0)) << "status " << run.status;
+  const struct {
+    const char* program;
+    const char* expected;
+  } cases[] = {
+      {RAC_EARLY_KIIR_PATH, "(1/2)\n3\n"},
+      // A static destructor that runs after std::cout's last flush at exit,
+      // with std::cout freed from stdio: the bracketed line, which Kiir does
+      // not flush, comes out too.
+      {RAC_LATE_KIIR_PATH, "(1/2)\n3\n(3/4)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    const ProgramRun run = runProgram(c.program, "");
+    EXPECT_EQ(run.output, asConsoleText(c.expected));
+    EXPECT_TRUE(run.exitedWith(0)) << "status " << run.status;
+  }
 }
 
 namespace {
@@ -43,6 +52,34 @@ std::vector<std::string> linesOf(const std::string& text) {
   }
   return lines;
 }
+
+// A new empty file in GoogleTest's temporary folder, its name made unique
+// by mkstemp (which creates it), removed when the object ends: two test runs
+// at once, sharing that folder, never write to one file. path() is empty
+// when no file could be made.
+class ScratchFile {
+ public:
+  explicit ScratchFile(const std::string& stem) {
+    std::string name = ::testing::TempDir() + stem + "-XXXXXX";
+    const int descriptor = mkstemp(&name[0]);
+    if (descriptor != -1) {
+      close(descriptor);
+      path_ = name;
+    }
+  }
+  ~ScratchFile() {
+    if (!path_.empty()) {
+      std::remove(path_.c_str());
+    }
+  }
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+
+  [[nodiscard]] const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 std::vector<std::string> expectedThreadLines() {
   std::vector<std::string> lines;
@@ -64,11 +101,12 @@ std::vector<std::string> expectedThreadLines() {
 TEST(Kiir, WritesWholeLinesFromSeveralThreads) {
   for (const char* mode : {"", kiir_threads::kUnsynchronised}) {
     SCOPED_TRACE(*mode == '\0' ? "std::cout synchronised with stdio" : mode);
-    const std::string file = ::testing::TempDir() + "rac-kiir-threads.txt";
+    const ScratchFile file("rac-kiir-threads");
+    ASSERT_FALSE(file.path().empty()) << "no file could be made in " << ::testing::TempDir();
     const ProgramRun run =
-        runProgram(RAC_KIIR_THREADS_PATH, std::string(mode) + " > " + shellQuoted(file));
+        runProgram(RAC_KIIR_THREADS_PATH, std::string(mode) + " > " + shellQuoted(file.path()));
     ASSERT_TRUE(run.exitedWith(0)) << "status " << run.status;
-    const std::string text = fileContents(file);
+    const std::string text = fileContents(file.path());
     ASSERT_FALSE(text.empty());
     std::vector<std::string> lines = linesOf(text);
     std::vector<std::string> expected = expectedThreadLines();
