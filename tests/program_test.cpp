@@ -61,7 +61,7 @@ class ScratchFile {
  public:
   explicit ScratchFile(const std::string& stem) {
     std::string name = ::testing::TempDir() + stem + "-XXXXXX";
-    const int descriptor = mkstemp(&name[0]);
+    const int descriptor = mkstemp(name.data());
     if (descriptor != -1) {
       close(descriptor);
       path_ = name;
