@@ -79,9 +79,25 @@ class PartSource {
 
 }  // namespace
 
-TEST(Differential, EveryOperationMatchesTheWideModel) {
+// The operand sets, checked in slices that are tests of their own, so that
+// ctest runs them side by side. Each slice draws the sets from the start of
+// the one seeded sequence and checks its own consecutive share.
+constexpr int kOperandSets = 100000;
+constexpr int kSlices = 4;
+static_assert(kOperandSets % kSlices == 0, "every slice holds as many sets");
+
+class Differential : public ::testing::TestWithParam<int> {};
+
+TEST_P(Differential, EveryOperationMatchesTheWideModel) {
+  const int first = GetParam() * (kOperandSets / kSlices);
+  const int end = first + kOperandSets / kSlices;
   PartSource parts(0x5eed2026);
-  for (int k = 0; k < 100000; ++k) {
-    ASSERT_EQ(model_check::firstMismatch(parts.nextOperands()), "");
+  for (int k = 0; k < end; ++k) {
+    const Operands operands = parts.nextOperands();
+    if (k >= first) {
+      ASSERT_EQ(model_check::firstMismatch(operands), "") << "operand set " << k;
+    }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Slices, Differential, ::testing::Range(0, kSlices));
