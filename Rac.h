@@ -29,7 +29,7 @@
 // changes with compatible additions and changes of behaviour; PATCH with fixes
 // alone. CMake takes the project's version from these three macros.
 #define RAC_VERSION_MAJOR 1
-#define RAC_VERSION_MINOR 2
+#define RAC_VERSION_MINOR 3
 #define RAC_VERSION_PATCH 0
 
 // Marks what a shared librac exports: Rac and lnko, and nothing else. On

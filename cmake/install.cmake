@@ -95,7 +95,7 @@ install(FILES ${PROJECT_BINARY_DIR}/$<TARGET_FILE_BASE_NAME:rac>.pc
         DESTINATION ${RAC_PKGCONFIG_DIR} COMPONENT Development)
 
 # Archives. `cpack` makes one archive (TGZ) of the whole install, named for
-# the library it holds (rac-1.2.0-Linux-static.tar.gz, or -shared); `cpack
+# the library it holds (rac-1.3.0-Linux-static.tar.gz, or -shared); `cpack
 # --config CPackSourceConfig.cmake` makes the source archive. Their bytes
 # depend on the files alone: cmake/reproducible-archives.cmake rewrites
 # them in a fixed order, and with SOURCE_DATE_EPOCH set every file has that
