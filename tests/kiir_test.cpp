@@ -117,27 +117,6 @@ TEST(Kiir, UsesUpAPendingWidthSoTheNextWriteIsNotPadded) {
   EXPECT_EQ(capture.text(), "(1/2)\n7");
 }
 
-TEST(Kiir, AFailedWriteSetsTheStreamsStateAndRaisesNothingOfItsOwn) {
-  for (const Line& line : {kLines[0], kLines[3]}) {  // a bare and a bracketed form
-    SCOPED_TRACE(line.text);
-    Rac r(line.p, line.q);
-    {
-      RefusingBuffer full;
-      CoutRedirect redirect(&full);
-      EXPECT_NO_THROW(r.Kiir());
-      EXPECT_TRUE(std::cout.bad());
-    }
-    {
-      const CoutFormatGuard guard;  // takes the exception mask back
-      RefusingBuffer full;
-      CoutRedirect redirect(&full);
-      std::cout.exceptions(std::ios_base::badbit);
-      EXPECT_THROW(r.Kiir(), std::ios_base::failure);
-    }
-    EXPECT_EQ(printed(r), line.text);  // the value is as it was
-  }
-}
-
 namespace {
 
 // What ThrowingBuffer throws: a type of its own, so that it cannot be
@@ -150,28 +129,40 @@ struct ThrowingBuffer : std::streambuf {
   int_type overflow(int_type /*c*/) override { throw DeviceFailed{}; }
 };
 
-}  // namespace
-
-// The stream catches what its buffer throws and sets badbit; with badbit
-// exceptions on it throws the buffer's own exception on. Either way the
-// next Kiir, which takes the same lock, works.
-TEST(Kiir, PassesOnWhatAThrowingBufferThrowsOnlyWhereBadbitExceptionsAreOn) {
-  for (const Line& line : {kLines[0], kLines[3]}) {  // a bare and a bracketed form
+// Kiir on a bare and a bracketed value with std::cout writing to a Buffer
+// whose writes fail: with exceptions off, Kiir throws nothing and the stream
+// is bad; with badbit exceptions on, Thrown comes out. Either way the value
+// is as it was, and the next Kiir, which takes the same lock, works.
+template <class Buffer, class Thrown>
+void expectFailedWritesReported() {
+  for (const Line& line : {kLines[0], kLines[3]}) {
     SCOPED_TRACE(line.text);
     Rac r(line.p, line.q);
     {
-      ThrowingBuffer failing;
+      Buffer failing;
       CoutRedirect redirect(&failing);
       EXPECT_NO_THROW(r.Kiir());
       EXPECT_TRUE(std::cout.bad());
     }
     {
       const CoutFormatGuard guard;  // takes the exception mask back
-      ThrowingBuffer failing;
+      Buffer failing;
       CoutRedirect redirect(&failing);
       std::cout.exceptions(std::ios_base::badbit);
-      EXPECT_THROW(r.Kiir(), DeviceFailed);
+      EXPECT_THROW(r.Kiir(), Thrown);
     }
     EXPECT_EQ(printed(r), line.text);
   }
+}
+
+}  // namespace
+
+TEST(Kiir, AFailedWriteSetsTheStreamsStateAndRaisesNothingOfItsOwn) {
+  expectFailedWritesReported<RefusingBuffer, std::ios_base::failure>();
+}
+
+// The stream catches what its buffer throws and sets badbit; with badbit
+// exceptions on it throws the buffer's own exception on.
+TEST(Kiir, PassesOnWhatAThrowingBufferThrowsOnlyWhereBadbitExceptionsAreOn) {
+  expectFailedWritesReported<ThrowingBuffer, DeviceFailed>();
 }
