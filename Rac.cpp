@@ -100,26 +100,30 @@ struct Divisor {
   [[nodiscard]] std::uint64_t value() const { return odd << twos; }
 };
 
-// The greatest common divisor of two odd values, by the binary method's
-// steps: while the two differ, replace one by the magnitude of their
-// difference stripped of its factors of two, and the other by the smaller of
-// the two. The value replaced at least halves, so this takes at most about
-// 126 steps. When the replaced value becomes 1, the divisor is 1 and the
-// loop ends at once; a 1 among the two values it starts from is not tested
-// for, and takes as many steps as halving the other down to 1 takes.
+// The greatest common divisor of two odd values below 2^63, by the binary
+// method's steps: while the two differ, replace one by the magnitude of
+// their difference stripped of its factors of two, and the other by the
+// smaller of the two. The value replaced at least halves, so this takes at
+// most about 126 steps. When the replaced value becomes 1, the divisor is 1
+// and the loop ends at once; a 1 among the two values it starts from is not
+// tested for, and takes as many steps as halving the other down to 1 takes.
+// The values are odd parts of magnitudes of at most 2 * (2^31 - 1)^2, the
+// largest the operators form, so they are below 2^63.
 //
 // The step has no branch, since which value is larger changes unpredictably,
 // and its loop-carried chain is three operations long: a subtraction, a
 // conditional move that picks whichever of a - b and b - a is not negative,
 // and a shift by the trailing zeros of a - b (those of b - a too), which are
-// counted beside the move. The C++ loop below has that chain too, but both
-// compilers build it from more instructions than the assembly's twelve
-// (g++ thirteen, clang++ fourteen on x86-64), and with g++ it takes up to
-// about 1.13 times the assembly's time (docs/performance.md). So on x86-64
-// under GCC or Clang the loop is written in assembly; RAC_PORTABLE_GCD
-// selects the C++ loop there too, for tests and for bench/compare's
-// Rac-portable. .ci/checks/gcd-step-branch-free checks that the C++ step
-// keeps no branch on every target.
+// counted beside the move. The C++ loop below has that chain too, and on
+// x86-64 g++ builds it from as many instructions as the assembly's twelve
+// and clang++ from fourteen; both take about the assembly's time there
+// (docs/performance.md). The assembly stays on x86-64 under GCC or Clang
+// because its shape holds whatever a compiler makes of the C++, whose shape
+// turns on the order of its statements, and because it starts the loop on
+// a 64-byte boundary. RAC_PORTABLE_GCD selects the C++ loop there too, for
+// tests and for bench/compare's Rac-portable.
+// .ci/checks/gcd-step-branch-free checks that the C++ step keeps no branch
+// on every target.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_GCD)
 std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
   assert(a % 2 == 1 && b % 2 == 1);
@@ -152,15 +156,10 @@ std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
   return a;
 }
 #else
-// Comparisons of 64-bit values. 32-bit MIPS and powerpc compare them a half
-// at a time, and g++ branches from one half to the other; there below(x, y)
-// is the borrow out of x - y, which its top bits give, and isOne and isZero
-// merge the halves for one test.
+// Tests of 64-bit values. 32-bit MIPS and powerpc test them a half at a
+// time, and g++ branches from one half to the other; there the halves are
+// merged for one test.
 #if (defined(__mips__) && !defined(__mips64)) || (defined(__powerpc__) && !defined(__powerpc64__))
-bool below(std::uint64_t x, std::uint64_t y) {
-  return (((~x & y) | (~(x ^ y) & (x - y))) >> 63) != 0;
-}
-
 bool isOne(std::uint64_t x) {
   return ((static_cast<std::uint32_t>(x) ^ 1U) | static_cast<std::uint32_t>(x >> 32)) == 0;
 }
@@ -169,11 +168,22 @@ bool isZero(std::uint64_t x) {
   return (static_cast<std::uint32_t>(x) | static_cast<std::uint32_t>(x >> 32)) == 0;
 }
 #else
-bool below(std::uint64_t x, std::uint64_t y) { return x < y; }
-
 bool isOne(std::uint64_t x) { return x == 1; }
 
 bool isZero(std::uint64_t x) { return x == 0; }
+#endif
+
+// Whether x < y, for x and y below 2^63, given x - y: then x - y wraps
+// around exactly when x < y, and its top bit tells. Both compilers pick on
+// that bit straight from the flags of the subtraction on x86-64, where for
+// x < y g++ compares once more. On i386 g++ branches on picking by the bit,
+// so there the values are compared.
+#if defined(__i386__)
+bool below(std::uint64_t x, std::uint64_t y, std::uint64_t /*xMinusY*/) { return x < y; }
+#else
+bool below(std::uint64_t /*x*/, std::uint64_t /*y*/, std::uint64_t xMinusY) {
+  return (xMinusY >> 63) != 0;
+}
 #endif
 
 // x when pick holds, y otherwise, without a branch. Where the target has a
@@ -192,12 +202,12 @@ std::uint64_t picked(bool pick, std::uint64_t x, std::uint64_t y) { return pick 
 #endif
 
 // Of a - b and b - a, the one that does not wrap around, given whether
-// b < a. On 32-bit ARM, i386, s390x and MIPS g++ branches on picking one of
-// them; there the smaller of the two is taken, the same one since both
-// values are below 2^63, at the cost of a comparison of the two.
-#if defined(__arm__) || defined(__i386__) || defined(__s390x__) || defined(__mips__)
+// b < a. On i386 g++ branches on picking one of them; there the smaller of
+// the two is taken, the same one since both values are below 2^63, at the
+// cost of a comparison of the two.
+#if defined(__i386__)
 std::uint64_t difference(bool /*bBelowA*/, std::uint64_t aMinusB, std::uint64_t bMinusA) {
-  return picked(below(aMinusB, bMinusA), aMinusB, bMinusA);
+  return picked(aMinusB < bMinusA, aMinusB, bMinusA);
 }
 #else
 std::uint64_t difference(bool bBelowA, std::uint64_t aMinusB, std::uint64_t bMinusA) {
@@ -227,15 +237,15 @@ std::uint64_t shiftedRight(std::uint64_t x, int n) { return x >> n; }
 #endif
 
 std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
-  assert(a % 2 == 1 && b % 2 == 1);
+  assert(a % 2 == 1 && b % 2 == 1 && (a >> 63) == 0 && (b >> 63) == 0);
   for (std::uint64_t aMinusB = a - b; !isZero(aMinusB); aMinusB = a - b) {
-    const std::uint64_t bMinusA = b - a;
+    // In this order both compilers pick both values on the flags of b - a
+    // on x86-64; with the difference picked first, g++ branches there.
     const int twos = countTrailingZeros(aMinusB);
-    // One comparison of the two values picks the smaller, and but for the
-    // targets that take the smaller difference, also the difference.
-    const bool bBelowA = below(b, a);
-    const std::uint64_t magnitude = difference(bBelowA, aMinusB, bMinusA);
+    const std::uint64_t bMinusA = b - a;
+    const bool bBelowA = below(b, a, bMinusA);
     b = picked(bBelowA, b, a);
+    const std::uint64_t magnitude = difference(bBelowA, aMinusB, bMinusA);
     a = shiftedRight(magnitude, twos);
     if (isOne(a)) {
       return 1;
@@ -302,7 +312,7 @@ std::pair<std::uint64_t, std::uint64_t> exactQuotients(std::uint64_t a, std::uin
 
 // Divides sz and n by the divisor of their magnitudes and returns the parts,
 // which keep their signs. Raises Tulcsordulas when a part does not fit.
-std::pair<int, int> reduced(Wide sz, Wide n) {
+[[gnu::always_inline]] inline std::pair<int, int> reduced(Wide sz, Wide n) {
   const std::uint64_t szMagnitude = magnitude(sz);
   const std::uint64_t nMagnitude = magnitude(n);
   const Divisor c = reducingDivisor(szMagnitude, nMagnitude);
