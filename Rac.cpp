@@ -116,12 +116,13 @@ struct Divisor {
 // and a shift by the trailing zeros of a - b (those of b - a too), which are
 // counted beside the move. The C++ loop below has that chain too, and on
 // x86-64 g++ builds it from as many instructions as the assembly's twelve
-// and clang++ from fourteen; both take about the assembly's time there
-// (docs/performance.md). The assembly stays on x86-64 under GCC or Clang
-// because its shape holds whatever a compiler makes of the C++, whose shape
-// turns on the order of its statements, and because it starts the loop on
-// a 64-byte boundary. RAC_PORTABLE_GCD selects the C++ loop there too, for
-// tests and for bench/compare's Rac-portable.
+// and clang++ from fourteen. There both take about the assembly's time
+// where the loop runs many steps, and g++ up to about a fifth more where it
+// runs a few (docs/performance.md). The assembly stays on x86-64 under GCC
+// or Clang because its shape holds whatever a compiler makes of the C++,
+// whose shape turns on the order of its statements, and because it starts
+// the loop on a 64-byte boundary. RAC_PORTABLE_GCD selects the C++ loop
+// there too, for tests and for bench/compare's Rac-portable.
 // .ci/checks/gcd-step-branch-free checks that the C++ step keeps no branch
 // on every target.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_GCD)
