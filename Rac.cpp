@@ -121,12 +121,11 @@ struct Divisor {
 // where the linker puts the code: on 8-bit values g++'s lnko took a tenth
 // to a sixth more than the assembly's time with the loop's 39 bytes across
 // two 64-byte lines, and a little less with them in one
-// (docs/performance.md).
-// The assembly stays on x86-64 under GCC or Clang because its shape holds
-// whatever a compiler makes of the C++, whose shape turns on the order of
-// its statements, and because it starts the loop on a 64-byte boundary,
-// which C++ cannot ask for. RAC_PORTABLE_GCD selects the C++ loop there
-// too, for tests and for bench/compare's Rac-portable.
+// (docs/performance.md). The assembly stays on x86-64 under GCC or Clang
+// because its shape holds whatever a compiler makes of the C++, whose shape
+// turns on the order of its statements, and because it starts the loop on
+// a 64-byte boundary, which C++ cannot ask for. RAC_PORTABLE_GCD selects
+// the C++ loop there too, for tests and for bench/compare's Rac-portable.
 // .ci/checks/gcd-step-branch-free checks that the C++ step keeps no branch
 // on every target.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_GCD)
