@@ -170,13 +170,16 @@ class PlainFraction {
   PlainFraction operator/(PlainFraction a) const {
     return reduced(Wide{sz_} * a.n_, Wide{n_} * a.sz_);
   }
-  bool operator<(PlainFraction a) const {
-    const Wide cross = Wide{sz_} * a.n_ - Wide{a.sz_} * n_;
-    return ((n_ < 0) == (a.n_ < 0) ? cross : -cross) < 0;
-  }
+  bool operator<(PlainFraction a) const { return signOfDifference(a) < 0; }
+  bool operator>(PlainFraction a) const { return signOfDifference(a) > 0; }
 
  private:
   using Wide = std::int64_t;
+
+  Wide signOfDifference(PlainFraction a) const {
+    const Wide cross = Wide{sz_} * a.n_ - Wide{a.sz_} * n_;
+    return (n_ < 0) == (a.n_ < 0) ? cross : -cross;
+  }
 
   static PlainFraction reduced(Wide sz, Wide n) {
     const Wide c = sz == 0 ? 1 : std::gcd(sz, n);
@@ -212,51 +215,68 @@ void registerPairs(const std::string& name, const char* subject,
 
 using OperandSets = std::vector<std::pair<std::string, std::vector<Operands>>>;
 
-// The bounded and full-range operands of op.
-OperandSets operandSets(char op) {
-  return {{"bounded", boundedOperands()}, {"full-range", fullRangeOperands(op)}};
-}
-
-// The same, after the operands by size ("up-to-10" has parts of at most 10
-// in magnitude) and followed by the mixed ones.
+// The operands of op by size ("up-to-10" has parts of at most 10 in
+// magnitude), then the bounded and full-range ones and the mixed ones.
 OperandSets operandSetsBySize(char op) {
   OperandSets sets;
   for (const int bound : kSmallBounds) {
     sets.emplace_back("up-to-" + std::to_string(bound),
                       boundedOperands(kSmallSeed + static_cast<unsigned>(bound), bound));
   }
-  for (auto& set : operandSets(op)) {
-    sets.push_back(std::move(set));
-  }
+  sets.emplace_back("bounded", boundedOperands());
+  sets.emplace_back("full-range", fullRangeOperands(op));
   sets.emplace_back("mixed", mixedOperands(op));
   return sets;
 }
 
-template <class Op>
-void registerOperator(const std::string& name, const OperandSets& sets, Op apply) {
-  // The operators take the pair's parts: a generic lambda serves every type.
-  auto onPair = [apply](auto pair) { return apply(pair.first, pair.second); };
-  for (const auto& [range, operands] : sets) {
-    std::string prefix = name + "/";
-    prefix += range;
-    registerPairs<Rac>(prefix, "Rac", operands, onPair);
-#if RAC_BENCH_HAS_PORTABLE_GCD
-    registerPairs<RacPortable>(prefix, "Rac-portable", operands, onPair);
-#endif
-    registerPairs<PlainFraction>(prefix, "std::gcd", operands, onPair);
-#if RAC_BENCH_HAS_BOOST
-    registerPairs<boost::rational<int>>(prefix, "boost", operands, onPair);
-#endif
-  }
+// Registers op on Value pairs constructed inside the timed loop from the
+// operands' parts, as "name/subject": the cost of Value(p, q) counts too.
+template <class Value, class Op>
+void registerConstructed(const std::string& name, const char* subject,
+                         const std::vector<Operands>& operands, Op op) {
+  auto work = [op](const Operands& o) { return op(Value(o.aSz, o.aN), Value(o.bSz, o.bN)); };
+  benchmark::RegisterBenchmark((name + "/" + subject).c_str(), runCycling<Operands, decltype(work)>,
+                               operands, work);
 }
 
-// Construction of both operands from their parts plus one +.
+// A value type to register, as an argument a generic lambda can take.
 template <class Value>
-void registerConstructAndAdd(const char* subject) {
-  benchmark::RegisterBenchmark(
-      (std::string("construct+add/bounded/") + subject).c_str(),
-      runCycling<Operands, Value (*)(const Operands&)>, boundedOperands(),
-      [](const Operands& o) { return Value(o.aSz, o.aN) + Value(o.bSz, o.bN); });
+struct Subject {
+  using type = Value;
+};
+
+// Calls each(Subject<Value>(), label) for every value type timed: Rac, its
+// baselines, and the other builds of Rac in this binary.
+template <class Each>
+void forEachSubject(Each each) {
+  each(Subject<Rac>(), "Rac");
+#if RAC_BENCH_HAS_PORTABLE_GCD
+  each(Subject<RacPortable>(), "Rac-portable");
+#endif
+  each(Subject<PlainFraction>(), "std::gcd");
+#if RAC_BENCH_HAS_BOOST
+  each(Subject<boost::rational<int>>(), "boost");
+#endif
+}
+
+// Registers apply on each set of operands twice, for every subject: on
+// values made before the loop ("name/range"), and on values constructed in
+// it ("construct+name/range").
+template <class Op>
+void registerOperator(const std::string& name, const OperandSets& sets, Op apply) {
+  for (const auto& set : sets) {
+    const std::string premade = name + "/" + set.first;
+    const std::string constructed = "construct+" + premade;
+    const std::vector<Operands>& operands = set.second;
+    forEachSubject([&](auto subject, const char* label) {
+      using Value = typename decltype(subject)::type;
+      auto onPair = [apply](std::pair<Value, Value> pair) {
+        return apply(pair.first, pair.second);
+      };
+      registerPairs<Value>(premade, label, operands, onPair);
+      registerConstructed<Value>(constructed, label, operands, apply);
+    });
+  }
 }
 
 // std::gcd gets the magnitudes as unsigned values: it is undefined for an
@@ -363,19 +383,11 @@ void registerPrinting() {
 void registerAll() {
   // Generic lambdas, so that every type shares each one.
   registerOperator("add", operandSetsBySize('+'), [](auto a, auto b) { return a + b; });
-  registerOperator("subtract", operandSets('-'), [](auto a, auto b) { return a - b; });
+  registerOperator("subtract", operandSetsBySize('-'), [](auto a, auto b) { return a - b; });
   registerOperator("multiply", operandSetsBySize('*'), [](auto a, auto b) { return a * b; });
   registerOperator("divide", operandSetsBySize('/'), [](auto a, auto b) { return a / b; });
-  registerOperator("less", operandSets('<'), [](auto a, auto b) { return a < b; });
-
-  registerConstructAndAdd<Rac>("Rac");
-#if RAC_BENCH_HAS_PORTABLE_GCD
-  registerConstructAndAdd<RacPortable>("Rac-portable");
-#endif
-  registerConstructAndAdd<PlainFraction>("std::gcd");
-#if RAC_BENCH_HAS_BOOST
-  registerConstructAndAdd<boost::rational<int>>("boost");
-#endif
+  registerOperator("less", operandSetsBySize('<'), [](auto a, auto b) { return a < b; });
+  registerOperator("greater", operandSetsBySize('<'), [](auto a, auto b) { return a > b; });
 
   for (const int bits : kLnkoBits) {
     registerLnko("lnko/" + std::to_string(bits) + "-bit",
