@@ -14,11 +14,24 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <mutex>
 #include <tuple>
 #include <utility>
+
+// The byte order, where the compiler tells it.
+#if (defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) || defined(_WIN32)
+#define RAC_LITTLE_ENDIAN 1
+#define RAC_BIG_ENDIAN 0
+#elif defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+#define RAC_LITTLE_ENDIAN 0
+#define RAC_BIG_ENDIAN 1
+#else
+#define RAC_LITTLE_ENDIAN 0
+#define RAC_BIG_ENDIAN 0
+#endif
 
 namespace {
 
@@ -270,15 +283,49 @@ Divisor binaryGcd(std::uint64_t a, std::uint64_t b) {
 
 }  // namespace
 
+namespace {
+
+// Whether p over q breaks the invariant of every value, in one test: q is 0
+// or -2147483648 exactly when doubling it wraps around to 0.
+bool breaksInvariant(int p, int q) {
+  const bool badDenominator = (static_cast<std::uint32_t>(q) << 1) == 0;
+  return badDenominator | (p == std::numeric_limits<int>::min());
+}
+
+// What Rac(p, q) raises for parts that break the invariant: NullaNevezo for
+// a zero denominator, which is tested first, and Tulcsordulas otherwise.
+// Out of line, so that the constructor keeps only its one test.
+[[noreturn, gnu::cold, gnu::noinline]] void throwInvalidParts(int q) {
+  if (q == 0) {
+    throw Rac::NullaNevezo;
+  }
+  throw Rac::Tulcsordulas;
+}
+
+// Stores p and q as the parts of *value with one 64-bit store where the
+// byte order is known: passing a Rac by value loads both parts at once, and
+// a load that spans two narrower stores waits for both to reach the cache.
+void storeParts(Rac* value, int p, int q) {
+  static_assert(sizeof(Rac) == 2 * sizeof(int), "Rac is its two parts");
+#if RAC_LITTLE_ENDIAN || RAC_BIG_ENDIAN
+  const std::uint64_t sz = static_cast<std::uint32_t>(p);
+  const std::uint64_t n = static_cast<std::uint32_t>(q);
+  const std::uint64_t parts = RAC_LITTLE_ENDIAN ? sz | (n << 32) : (sz << 32) | n;
+#else
+  const int parts[2] = {p, q};
+#endif
+  std::memcpy(static_cast<void*>(value), &parts, sizeof parts);
+}
+
+}  // namespace
+
 Rac::Rac() : sz(0), n(1) {}
 
-Rac::Rac(int p, int q) : sz(p), n(q) {
-  if (q == 0) {
-    throw NullaNevezo;
+Rac::Rac(int p, int q) {
+  if (breaksInvariant(p, q)) {
+    throwInvalidParts(q);
   }
-  if (p == std::numeric_limits<int>::min() || q == std::numeric_limits<int>::min()) {
-    throw Tulcsordulas;
-  }
+  storeParts(this, p, q);
 }
 
 namespace {
