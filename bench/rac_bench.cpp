@@ -39,11 +39,13 @@
 
 namespace {
 
-// Each case cycles through this many prepared inputs; a power of two, so
-// that the index wraps with a mask. A branch predictor learns a cycle of a
-// thousand inputs by heart, which flatters every baseline that branches on
-// each gcd step; 16,384 distinct ones it cannot learn, and twice as many
-// give the same ratios.
+// Each case cycles through this many prepared inputs, drawn at random; a
+// power of two, so that the index wraps with a mask. A branch predictor
+// learns a cycle of a thousand inputs by heart, which flatters every
+// baseline that branches on each gcd step; a cycle of 16,384 it cannot
+// learn, also where the small sets draw some inputs more than once (4-bit
+// pairs have only 900 distinct values), and twice as many give the same
+// ratios.
 constexpr std::size_t kInputs = std::size_t{1} << 14;
 static_assert((kInputs & (kInputs - 1)) == 0, "kInputs must be a power of two");
 
@@ -406,8 +408,8 @@ void registerAll() {
 
 // Collects each run's CPU time (the median's, when the runs are repeated) so
 // that the end of the run can print every case beside its baselines. Names
-// are "case/subject"; the subject "Rac" is timed, "Rac-portable" is timed
-// against Rac, the others are baselines of Rac.
+// are "case/subject"; the subjects "Rac", "Rac-header-only" and
+// "Rac-portable" are builds of Rac, the others baselines.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -425,54 +427,67 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    // Each column pair: a subject's time, then the ratio of two subjects'.
+    // A column is a subject's time in nanoseconds, or, with a denominator,
+    // the ratio of two subjects' times.
     struct Column {
-      const char* subject;
       const char* numerator;
       const char* denominator;
     };
     static const Column kColumns[] = {
-#if RAC_BENCH_HAS_PORTABLE_GCD
-      {"Rac-portable", "Rac-portable", "Rac"},
+      {"Rac", nullptr},
+      {"Rac", "std::gcd"},
+      {"Rac", "boost"},
+#if RAC_BENCH_HAS_HEADER_ONLY
+      {"Rac-header-only", "std::gcd"},
+      {"Rac-header-only", "boost"},
+      {"Rac-header-only", "Rac"},
 #endif
-      {"std::gcd", "Rac", "std::gcd"},
-      {"boost", "Rac", "boost"},
-      {"<<", "Rac", "<<"},
+#if RAC_BENCH_HAS_PORTABLE_GCD
+      {"Rac-portable", "Rac"},
+#endif
+      {"Rac", "<<"},
+      {"std::gcd", nullptr},
+      {"boost", nullptr},
     };
-    std::string header = "| case | Rac (ns) |";
-    std::string separator = "| --- | ---: |";
+    std::string header = "| case |";
+    std::string separator = "| --- |";
     for (const Column& column : kColumns) {
-      header += std::string(" ") + column.subject + " (ns) | " + column.numerator + " / " +
-                column.denominator + " |";
-      separator += " ---: | ---: |";
+      header += std::string(" ") + column.numerator +
+                (column.denominator == nullptr ? std::string(" (ns)")
+                                               : std::string(" / ") + column.denominator) +
+                " |";
+      separator += " ---: |";
     }
     std::printf("\n%s\n%s\n", header.c_str(), separator.c_str());
     for (const auto& [name, times] : cases_) {
-      std::printf("| %s | %s |", name.c_str(), formatted(times, "Rac").c_str());
+      std::printf("| %s |", name.c_str());
       for (const Column& column : kColumns) {
-        const auto numerator = times.find(column.numerator);
-        const auto denominator = times.find(column.denominator);
-        std::string ratio;
-        if (numerator != times.end() && denominator != times.end()) {
-          ratio = formatted(numerator->second / denominator->second, "%.3f");
-        }
-        std::printf(" %s | %s |", formatted(times, column.subject).c_str(), ratio.c_str());
+        std::printf(" %s |", cell(times, column.numerator, column.denominator).c_str());
       }
       std::printf("\n");
     }
   }
 
  private:
+  // The time of numerator in the case, or its ratio to denominator's; empty
+  // when the case has no such run.
+  static std::string cell(const std::map<std::string, double>& times, const char* numerator,
+                          const char* denominator) {
+    const auto top = times.find(numerator);
+    if (top == times.end()) {
+      return "";
+    }
+    if (denominator == nullptr) {
+      return formatted(top->second, "%.2f");
+    }
+    const auto bottom = times.find(denominator);
+    return bottom == times.end() ? "" : formatted(top->second / bottom->second, "%.3f");
+  }
+
   static std::string formatted(double value, const char* format) {
     char text[32];
     std::snprintf(text, sizeof text, format, value);
     return text;
-  }
-
-  // The subject's time in the case, or nothing when the case has no such run.
-  static std::string formatted(const std::map<std::string, double>& times, const char* subject) {
-    const auto time = times.find(subject);
-    return time == times.end() ? "" : formatted(time->second, "%.2f");
   }
 
   std::map<std::string, std::map<std::string, double>> cases_;
