@@ -285,11 +285,12 @@ Divisor binaryGcd(std::uint64_t a, std::uint64_t b) {
 
 namespace {
 
-// Whether p over q breaks the invariant of every value, in one test: q is 0
-// or -2147483648 exactly when doubling it wraps around to 0.
+// Whether p over q breaks the invariant of every value. q is 0 or
+// -2147483648 exactly when its low 31 bits are 0: one test of the bits,
+// which x86-64 fuses with its branch into one operation.
 bool breaksInvariant(int p, int q) {
-  const bool badDenominator = (static_cast<std::uint32_t>(q) << 1) == 0;
-  return badDenominator | (p == std::numeric_limits<int>::min());
+  const bool badDenominator = (static_cast<std::uint32_t>(q) & 0x7fffffffU) == 0;
+  return badDenominator || p == std::numeric_limits<int>::min();
 }
 
 // What Rac(p, q) raises for parts that break the invariant: NullaNevezo for
