@@ -91,12 +91,12 @@ checkout_copy() {
   echo "$copy"
 }
 
-# Configures examples/consumer into DIR with the remaining arguments, builds
-# it and checks its output.
+# Configures examples/consumer into DIR with -Werror and the remaining
+# arguments, builds it and checks its output.
 build_consumer() {
   local dir=$1
   shift
-  cmake -S examples/consumer -B "$dir" "$@"
+  cmake -S examples/consumer -B "$dir" "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Wpedantic -Werror" "$@"
   cmake --build "$dir"
   check_consumer "$dir/consumer"
 }
