@@ -90,8 +90,8 @@ TEST(Arithmetic, WideIntermediatesReduceExactly) {
       {{13400835, 1, 641, 641}, '*', "13400835\n"},
   };
   forEachRow(rows, [](const OperatorRow& row) {
-    const wide_reference::Fraction formed = wide_reference::formed(row.operands, row.op);
-    ASSERT_GT(std::max(formed.sz.magnitude, formed.n.magnitude), wide_reference::kLargestPart);
+    const exact_model::Fraction formed = exact_model::formed(row.operands, row.op);
+    ASSERT_GT(std::max(formed.sz.magnitude, formed.n.magnitude), exact_model::kLargestPart);
     expectOutcome(row);
   });
 }
