@@ -32,7 +32,8 @@
 #define RAC_VERSION_MINOR 3
 #define RAC_VERSION_PATCH 0
 
-// Marks what a shared librac exports: Rac and lnko, and nothing else. On
+// Marks what a shared librac exports: Rac (with the typeinfo of Kivetel, by
+// which a caller catches what Rac raises) and lnko, and nothing else. On
 // Windows a DLL exports them while it is built (RAC_EXPORTS), and a program
 // that uses the DLL imports them when it defines RAC_SHARED, as the CMake
 // target of a DLL build and its rac.pc do. Without either macro the

@@ -2,9 +2,12 @@
 # What the CI steps and checks share. Each script in .ci/steps/ and
 # .ci/checks/ is a bash script that sources this file first: it stops at the
 # first command that fails, naming the script's file and line, and runs from
-# the repository's root. Greps at the end of a pipe read all their input, so
-# that pipefail never sees a writer cut off early.
+# the repository's root; from_caller reads a path given on the command line
+# from the folder the script was started in. Greps at the end of a pipe read
+# all their input (no -q), so that pipefail never sees a writer cut off
+# early.
 set -Eeuo pipefail
+caller_folder=$PWD
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 trap 'echo "CI: command failed at ${BASH_SOURCE[0]} line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -16,6 +19,16 @@ export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
 # step runs gets one of its own inside the step's), removed at its end.
 scratch=$(mktemp -d "${CI_SCRATCH:-${TMPDIR:-/tmp}}/rac.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
+
+# Prints the path given, a relative one taken from the folder the script was
+# started in.
+from_caller() {
+  if [[ $1 == /* ]]; then
+    echo "$1"
+  else
+    echo "$caller_folder/$1"
+  fi
+}
 
 # Configures DIR from the source tree with -Werror and the remaining
 # arguments, builds everything and runs its tests.
@@ -78,12 +91,12 @@ checkout_copy() {
   echo "$copy"
 }
 
-# Configures examples/consumer into DIR with the remaining arguments, builds
-# it and checks its output.
+# Configures examples/consumer into DIR with -Werror and the remaining
+# arguments, builds it and checks its output.
 build_consumer() {
   local dir=$1
   shift
-  cmake -S examples/consumer -B "$dir" "$@"
+  cmake -S examples/consumer -B "$dir" "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Wpedantic -Werror" "$@"
   cmake --build "$dir"
   check_consumer "$dir/consumer"
 }

@@ -17,7 +17,7 @@
 
 #include "outcome_text.h"
 
-namespace wide_reference {
+namespace exact_model {
 
 constexpr std::uint64_t kLargestPart = 2147483647;
 
@@ -150,6 +150,6 @@ inline std::string outcome(const Operands& o, char op) {
   return printed(reduced);
 }
 
-}  // namespace wide_reference
+}  // namespace exact_model
 
 #endif  // RAC_MODEL_EXACT_MODEL_H

@@ -33,12 +33,12 @@ inline std::string firstMismatch(const Operands& o) {
   } values[] = {{"a", o.aSz, o.aN}, {"b", o.bSz, o.bN}};
   for (const auto& v : values) {
     compare(std::string("Rac(") + v.name + ")", constructed(v.sz, v.n),
-            wide_reference::constructed(v.sz, v.n));
+            exact_model::constructed(v.sz, v.n));
     compare(std::string("Kiir's flushes for ") + v.name, kiirFlushes(v.sz, v.n),
-            wide_reference::kiirFlushes(v.sz, v.n));
+            exact_model::kiirFlushes(v.sz, v.n));
   }
   for (const char op : kOperators) {
-    compare(std::string("operator") + op, outcome(o, op), wide_reference::outcome(o, op));
+    compare(std::string("operator") + op, outcome(o, op), exact_model::outcome(o, op));
   }
   const struct {
     const char* name;
@@ -48,7 +48,7 @@ inline std::string firstMismatch(const Operands& o) {
                {"a.n, b.n", o.aN, o.bN},   {"b.sz, b.n", o.bSz, o.bN}};
   for (const auto& p : pairs) {
     compare(std::string("lnko(") + p.name + ")", lnkoOutcome(p.x, p.y),
-            wide_reference::lnkoOutcome(p.x, p.y));
+            exact_model::lnkoOutcome(p.x, p.y));
   }
   return mismatch;
 }

@@ -85,10 +85,13 @@ TEST(Arithmetic, WideIntermediatesReduceExactly) {
       {{-INT_MAX, INT_MAX, INT_MAX, -INT_MAX}, '+', "(2/-1)\n"},
       // The odd parts of the sum and the denominator add up past 2^63.
       {{INT_MAX, INT_MAX, 1800000000, 1800000003}, '+', "(1200000001/600000001)\n"},
+      // The gcd's first step leaves 2^32 + 1 = 641 * 6700417, whose low half
+      // alone is 1: a test of 1 by halves must read both.
+      {{13400835, 1, 641, 641}, '*', "13400835\n"},
   };
   forEachRow(rows, [](const OperatorRow& row) {
-    const wide_reference::Fraction formed = wide_reference::formed(row.operands, row.op);
-    ASSERT_GT(std::max(formed.sz.magnitude, formed.n.magnitude), wide_reference::kLargestPart);
+    const exact_model::Fraction formed = exact_model::formed(row.operands, row.op);
+    ASSERT_GT(std::max(formed.sz.magnitude, formed.n.magnitude), exact_model::kLargestPart);
     expectOutcome(row);
   });
 }

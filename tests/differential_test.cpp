@@ -88,7 +88,7 @@ static_assert(kOperandSets % kSlices == 0, "every slice holds as many sets");
 
 class Differential : public ::testing::TestWithParam<int> {};
 
-TEST_P(Differential, EveryOperationMatchesTheWideModel) {
+TEST_P(Differential, EveryOperationMatchesTheExactModel) {
   const int first = GetParam() * (kOperandSets / kSlices);
   const int end = first + kOperandSets / kSlices;
   PartSource parts(0x5eed2026);

@@ -14,8 +14,8 @@ namespace {
 // 0, then repeated subtraction until the two agree; lnko must give the same
 // answer far faster. Repeated subtraction takes passes that grow with the
 // ratio of the values, so it serves only on the small values here, and the
-// model in wide_reference.h, which must answer for any int, takes Euclid's
-// remainders instead.
+// exact model (model/exact_model.h), which must answer for any int, takes
+// Euclid's remainders instead.
 int subtractionGcd(int a, int b) {
   a = a < 0 ? -a : a;
   b = b < 0 ? -b : b;

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+// Kiir on std::cout within the test's own process: the text and the flushes
+// of each value whatever the caller's format, which Kiir keeps, and what a
+// failing write does.
 #include <gtest/gtest.h>
 
 #include <climits>
