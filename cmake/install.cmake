@@ -95,7 +95,7 @@ install(FILES ${PROJECT_BINARY_DIR}/$<TARGET_FILE_BASE_NAME:rac>.pc
         DESTINATION ${RAC_PKGCONFIG_DIR} COMPONENT Development)
 
 # Archives. `cpack` makes one archive (TGZ) of the whole install, named for
-# the library it holds (rac-1.3.0-Linux-static.tar.gz, or -shared); `cpack
+# the library it holds (rac-VERSION-Linux-static.tar.gz, or -shared); `cpack
 # --config CPackSourceConfig.cmake` makes the source archive. Their bytes
 # depend on the files alone: cmake/reproducible-archives.cmake rewrites
 # them in a fixed order, and with SOURCE_DATE_EPOCH set every file has that
@@ -119,11 +119,15 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 set(CPACK_PACKAGE_FILE_NAME
     ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${RAC_LIBRARY_KIND})
-# The source package holds the checkout's files: it leaves out git's folder
-# and whatever .gitignore names (the build folders, what dpkg-buildpackage
-# leaves), so that the list of what is ignored is kept in one place.
+# The source archive of a git checkout holds what `git ls-files` lists
+# (cpack-project-config.cmake.in copies it out when cpack runs). Outside git,
+# as in an unpacked source archive, it holds the source folder's files less
+# git's folder and whatever .gitignore names (the build folders, what
+# dpkg-buildpackage leaves), so that the list of what is ignored is kept in
+# one place.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-source)
+find_package(Git QUIET)
 include(${PROJECT_SOURCE_DIR}/cmake/source-ignore.cmake)
 rac_source_ignore_files(${PROJECT_SOURCE_DIR} CPACK_SOURCE_IGNORE_FILES)
 

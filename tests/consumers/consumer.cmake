@@ -13,6 +13,10 @@
 #   LINKED          the librac archive the program must have linked
 #   NOT_LINKED      one it must not have linked
 #   PC_NAME, PKG_CONFIG   the pkg-config module (rac or racd) and the tool
+#   FORM            FetchContent's form: folder (SOURCE_DIR), archive (URL of
+#                   the source archive that cpack, CPACK, makes here) or git
+#                   (GIT_REPOSITORY and the full id of the checkout's HEAD,
+#                   read by git, GIT)
 # Every program is C++11 with -Wall -Wextra -Werror -pedantic: rac asks
 # nothing newer of its users, and its header warns of nothing. What it
 # linked is read from the linker's map of the program, which names each
@@ -186,9 +190,30 @@ function(route_add_subdirectory_parent)
   run(${CMAKE_COMMAND} -S ${parent} -B ${WORK_DIR} -DEXPECTED_RAC_TYPE=SHARED_LIBRARY)
 endfunction()
 
+# Makes the source archive of the checkout in the build folder binary and
+# sets out to its path.
+function(make_source_archive binary out)
+  configure(${RAC_SOURCE_DIR} ${binary} --preset library)
+  run(${CPACK} --config ${binary}/CPackSourceConfig.cmake -B ${binary})
+  file(GLOB archive ${binary}/rac-*-source.tar.gz)
+  list(LENGTH archive count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "cpack made '${archive}', not one source archive")
+  endif()
+  set(${out} ${archive} PARENT_SCOPE)
+endfunction()
+
 function(route_FetchContent)
-  build_consumer(${CMAKE_CURRENT_LIST_DIR}/fetch_content ${WORK_DIR}
-                 -DRAC_SOURCE_DIR=${RAC_SOURCE_DIR})
+  set(form_args -DRAC_SOURCE_DIR=${RAC_SOURCE_DIR})
+  if(FORM STREQUAL archive)
+    make_source_archive(${WORK_DIR}-archive archive)
+    set(form_args -DRAC_ARCHIVE=${archive})
+  elseif(FORM STREQUAL git)
+    execute_process(COMMAND ${GIT} -C ${RAC_SOURCE_DIR} rev-parse HEAD OUTPUT_VARIABLE commit
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    set(form_args -DRAC_GIT_REPOSITORY=${RAC_SOURCE_DIR} -DRAC_GIT_TAG=${commit})
+  endif()
+  build_consumer(${CMAKE_CURRENT_LIST_DIR}/fetch_content ${WORK_DIR} ${form_args})
   check_runs(${WORK_DIR}/consumer)
   check_linked(${WORK_DIR} ${WORK_DIR}/_deps/rac-build/librac.a "")
   check_library_alone(${WORK_DIR} ${WORK_DIR}/_deps/rac-build)
