@@ -5,10 +5,10 @@
 // builds its line in a local buffer and writes it in one call. lnko shares
 // the binary gcd, with one remainder first for a pair far apart.
 //
-// The file reads from top to bottom: the shared pieces (the wide type,
-// trailing zeros, magnitudes, the divisor and the binary gcd), construction,
-// the operators with their reduction, comparison, printing, and lnko with its
-// helpers last.
+// The file reads from top to bottom: the choices made for the target, the
+// shared pieces (the wide type, trailing zeros, magnitudes, the divisor and
+// the binary gcd), construction, the operators with their reduction,
+// comparison, printing, and lnko with its helpers last.
 #include "Rac.h"
 
 #include <algorithm>
@@ -19,6 +19,147 @@
 #include <mutex>
 #include <tuple>
 #include <utility>
+
+// The choices made for the target, each decided here once: the code below
+// tests only the RAC_HAS_* and RAC_*_BY_* names defined here, one in each
+// #if. They follow from the target, each spelled once in the chain that sets
+// RAC_TARGET, from the compiler, and from the RAC_PORTABLE_* switches, with
+// which tests force the portable code. A new target takes an arm of that
+// chain, its place in the choices' conditions and a line in this table.
+//
+// The builds CI makes and what each takes. count: trailing zeros by tzcnt,
+// GCC's builtin or a de Bruijn lookup; loop: the gcd loop in assembly or
+// C++; smaller: picked by the borrow's bit or by comparing values; select:
+// by the compiler's conditional move (?:) or masks; quotients: by division
+// or the inverse; "-": the assembly loop has no use for the choice.
+//
+//   build                       count    loop  64-bit tests  smaller  select  shift   quotients
+//   x86-64, g++ and clang++     tzcnt    asm   -             -        -       -       division
+//   Windows, MinGW-w64 g++      tzcnt    asm   -             -        -       -       division
+//     (static and shared)
+//   x86-64, RAC_PORTABLE_GCD    tzcnt    C++   whole         bit      ?:      whole   division
+//     (the gcd-step check and bench/compare's Rac-portable)
+//   x86-64, preset portable     lookup   C++   whole         bit      masks   whole   division
+//     (RAC_PORTABLE_CTZ, RAC_PORTABLE_GCD, RAC_PORTABLE_SELECT)
+//   arm64                       builtin  C++   whole         bit      ?:      whole   division
+//   armel, armhf                lookup   C++   whole         bit      ?:      whole   inverse
+//   i386                        lookup   C++   whole         compare  ?:      whole   inverse
+//   mips64el                    builtin  C++   whole         bit      ?:      whole   division
+//   mipsel                      lookup   C++   halves        bit      masks   whole   inverse
+//   powerpc                     lookup   C++   halves        bit      masks   halves  inverse
+//   ppc64el                     builtin  C++   whole         bit      masks   whole   division
+//   riscv64                     lookup   C++   whole         bit      masks   whole   division
+//   s390x                       builtin  C++   whole         bit      ?:      whole   division
+//
+// The targets told apart, and the one built for.
+#define RAC_TARGET_OTHER 0
+#define RAC_TARGET_X86_64 1
+#define RAC_TARGET_I386 2
+#define RAC_TARGET_AARCH64 3
+#define RAC_TARGET_S390X 4
+#define RAC_TARGET_POWERPC64 5
+#define RAC_TARGET_POWERPC32 6
+#define RAC_TARGET_MIPS64 7
+#define RAC_TARGET_MIPS32 8
+#define RAC_TARGET_RISCV 9
+#if defined(__x86_64__)
+#define RAC_TARGET RAC_TARGET_X86_64
+#elif defined(__i386__)
+#define RAC_TARGET RAC_TARGET_I386
+#elif defined(__aarch64__)
+#define RAC_TARGET RAC_TARGET_AARCH64
+#elif defined(__s390x__)
+#define RAC_TARGET RAC_TARGET_S390X
+#elif defined(__powerpc64__)
+#define RAC_TARGET RAC_TARGET_POWERPC64
+#elif defined(__powerpc__)
+#define RAC_TARGET RAC_TARGET_POWERPC32
+#elif defined(__mips64)
+#define RAC_TARGET RAC_TARGET_MIPS64
+#elif defined(__mips__)
+#define RAC_TARGET RAC_TARGET_MIPS32
+#elif defined(__riscv)
+#define RAC_TARGET RAC_TARGET_RISCV
+#else
+#define RAC_TARGET RAC_TARGET_OTHER
+#endif
+#define RAC_TARGET_IS(target) (RAC_TARGET == RAC_TARGET_##target)
+
+// Whether the compiler takes GCC's extended asm and builtins.
+#if defined(__GNUC__) || defined(__clang__)
+#define RAC_HAS_GNU_EXTENSIONS 1
+#else
+#define RAC_HAS_GNU_EXTENSIONS 0
+#endif
+
+// The gcd loop in x86-64 assembly; RAC_PORTABLE_GCD takes the C++ loop.
+#if RAC_TARGET_IS(X86_64) && RAC_HAS_GNU_EXTENSIONS && !defined(RAC_PORTABLE_GCD)
+#define RAC_HAS_GCD_ASSEMBLY 1
+#else
+#define RAC_HAS_GCD_ASSEMBLY 0
+#endif
+
+// Trailing zeros counted by x86-64's tzcnt, written as assembly. With
+// RAC_PORTABLE_CTZ, by the lookup there and on every target.
+#if RAC_TARGET_IS(X86_64) && RAC_HAS_GNU_EXTENSIONS && !defined(RAC_PORTABLE_CTZ)
+#define RAC_HAS_TZCNT_ASSEMBLY 1
+#else
+#define RAC_HAS_TZCNT_ASSEMBLY 0
+#endif
+
+// Trailing zeros counted by GCC's builtin, where that is the target's count
+// instruction (on 64-bit MIPS, dclz of the lowest set bit; on RISC-V, Zbb's
+// ctz). On 32-bit targets and RISC-V without Zbb, the builtin would call a
+// library function.
+#if RAC_HAS_GNU_EXTENSIONS && !defined(RAC_PORTABLE_CTZ) &&                        \
+    (RAC_TARGET_IS(AARCH64) || RAC_TARGET_IS(S390X) || RAC_TARGET_IS(POWERPC64) || \
+     RAC_TARGET_IS(MIPS64) || (RAC_TARGET_IS(RISCV) && defined(__riscv_zbb)))
+#define RAC_HAS_COUNT_INSTRUCTION 1
+#else
+#define RAC_HAS_COUNT_INSTRUCTION 0
+#endif
+
+// A 64-bit value tested as its two halves merged, where the target tests a
+// half at a time and g++ branches from one half to the other.
+#if RAC_TARGET_IS(MIPS32) || RAC_TARGET_IS(POWERPC32)
+#define RAC_TESTS_BY_HALVES 1
+#else
+#define RAC_TESTS_BY_HALVES 0
+#endif
+
+// The smaller value and the difference picked by comparing values, not by
+// the borrow's bit, on which g++ branches on i386.
+#if RAC_TARGET_IS(I386)
+#define RAC_PICKS_BY_COMPARISON 1
+#else
+#define RAC_PICKS_BY_COMPARISON 0
+#endif
+
+// A choice of two values made of masks: RISC-V's base ISA and 32-bit powerpc
+// have no conditional move, and g++ branches on 64-bit powerpc and 32-bit
+// MIPS. RAC_PORTABLE_SELECT takes the masks on every target.
+#if RAC_TARGET_IS(RISCV) || RAC_TARGET_IS(POWERPC32) || RAC_TARGET_IS(POWERPC64) || \
+    RAC_TARGET_IS(MIPS32) || defined(RAC_PORTABLE_SELECT)
+#define RAC_SELECTS_BY_MASKS 1
+#else
+#define RAC_SELECTS_BY_MASKS 0
+#endif
+
+// A 64-bit shift made of 32-bit shifts: 32-bit powerpc has no conditional
+// move, and g++ branches on whether the count reaches 32.
+#if RAC_TARGET_IS(POWERPC32)
+#define RAC_SHIFTS_BY_HALVES 1
+#else
+#define RAC_SHIFTS_BY_HALVES 0
+#endif
+
+// Division of 64-bit values in hardware, taken to go with 64-bit pointers;
+// on 32-bit targets it is a library call.
+#if UINTPTR_MAX > 0xffffffffU
+#define RAC_HAS_64_BIT_DIVISION 1
+#else
+#define RAC_HAS_64_BIT_DIVISION 0
+#endif
 
 namespace {
 
@@ -34,26 +175,18 @@ constexpr Wide kLargestPart = std::numeric_limits<int>::max();
 }
 
 // The number of trailing zero bits of a non-zero x, with no branch and no
-// call. On x86-64 under GCC or Clang it is tzcnt: clang++ would count with
-// bsf, which some CPUs run slower and which waits for the old value of its
-// output register, and g++ would zero that register first, one instruction
-// more in the gcd loop. tzcnt is encoded as rep bsf, which a CPU without
-// BMI1 runs as bsf, with the same count for a non-zero x. Other targets
-// with a 64-bit count instruction take GCC's builtin, and so does 64-bit
-// MIPS, where g++ counts the leading zeros of the lowest set bit (dclz); the
-// rest take a de Bruijn sequence's lookup (there the builtin would call a
-// library function: 32-bit targets, riscv64 without Zbb). RAC_PORTABLE_CTZ
-// forces the lookup, for tests.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_CTZ)
+// call.
+#if RAC_HAS_TZCNT_ASSEMBLY
+// tzcnt, since clang++ would count with bsf, which waits for the old value of
+// its output register, and g++ would clear that register first. A CPU
+// without BMI1 runs tzcnt (rep bsf) as bsf: the same count for a non-zero x.
 int countTrailingZeros(std::uint64_t x) {
   assert(x != 0);
   std::uint64_t count;
   __asm__("tzcnt %1, %0" : "=r"(count) : "r"(x) : "cc");
   return static_cast<int>(count);
 }
-#elif (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_CTZ) &&                  \
-    (defined(__aarch64__) || defined(__s390x__) || defined(__powerpc64__) || defined(__mips64) || \
-     (defined(__riscv) && defined(__riscv_zbb)))
+#elif RAC_HAS_COUNT_INSTRUCTION
 int countTrailingZeros(std::uint64_t x) {
   assert(x != 0);
   return __builtin_ctzll(x);
@@ -114,30 +247,21 @@ struct Divisor {
 // and its loop-carried chain is three operations long: a subtraction, a
 // conditional move that picks whichever of a - b and b - a is not negative,
 // and a shift by the trailing zeros of a - b (those of b - a too), which are
-// counted beside the move. The C++ loop below has that chain too, and on
-// x86-64 g++ builds it from as many instructions as the assembly's twelve
-// and clang++ from fourteen. There both take about the assembly's time
-// where the loop runs many steps. Where it runs a few, the time turns on
-// where the linker puts the code: on 8-bit values g++'s lnko took a tenth
-// to a sixth more than the assembly's time with the loop's 39 bytes across
-// two 64-byte lines, and a little less with them in one
-// (docs/performance.md). The assembly stays on x86-64 under GCC or Clang
-// because its shape holds whatever a compiler makes of the C++, whose shape
-// turns on the order of its statements, and because it starts the loop on
-// a 64-byte boundary, which C++ cannot ask for. RAC_PORTABLE_GCD selects
-// the C++ loop there too, for tests and for bench/compare's Rac-portable.
-// .ci/checks/gcd-step-branch-free checks that the C++ step keeps no branch
-// on every target.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(RAC_PORTABLE_GCD)
+// counted beside the move. .ci/checks/gcd-loop-x86-64 checks the assembly's
+// instructions, and .ci/checks/gcd-step-branch-free that the C++ step keeps
+// no branch on every target.
+#if RAC_HAS_GCD_ASSEMBLY
+// Assembly, whose shape does not turn on what the compiler makes of the C++
+// (there it turns on the order of the statements).
 std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
   assert(a % 2 == 1 && b % 2 == 1);
   std::uint64_t aMinusB = 0;
   std::uint64_t bMinusA = 0;
   // tzcnt is encoded as rep bsf, which a CPU without BMI1 runs as bsf: the
   // same count for a non-zero a - b, and the count is not used when a == b.
-  // The loop starts on a 64-byte boundary, so that its 40 bytes never span
-  // two of the lines in which the CPU fetches and caches decoded code; the
-  // padding before it runs once a call.
+  // The loop starts on a 64-byte boundary, which C++ cannot ask for, so that
+  // its 39 bytes never span two of the lines in which the CPU fetches and
+  // caches decoded code; the padding before it runs once a call.
   __asm__(
       ".p2align 6\n"
       "1:\n\t"
@@ -160,10 +284,9 @@ std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
   return a;
 }
 #else
-// Tests of 64-bit values. 32-bit MIPS and powerpc test them a half at a
-// time, and g++ branches from one half to the other; there the halves are
-// merged for one test.
-#if (defined(__mips__) && !defined(__mips64)) || (defined(__powerpc__) && !defined(__powerpc64__))
+// Tests of 64-bit values, with the halves merged for one test where the
+// target would test them one at a time, with a branch between.
+#if RAC_TESTS_BY_HALVES
 bool isOne(std::uint64_t x) {
   return ((static_cast<std::uint32_t>(x) ^ 1U) | static_cast<std::uint32_t>(x >> 32)) == 0;
 }
@@ -178,11 +301,10 @@ bool isZero(std::uint64_t x) { return x == 0; }
 #endif
 
 // Whether x < y, for x and y below 2^63, given x - y: then x - y wraps
-// around exactly when x < y, and its top bit tells. Both compilers pick on
-// that bit straight from the flags of the subtraction on x86-64, where for
-// x < y g++ compares once more. On i386 g++ branches on picking by the bit,
-// so there the values are compared.
-#if defined(__i386__)
+// around exactly when x < y, and its top bit tells, which the compilers read
+// off the subtraction's flags on x86-64 (for x < y, g++ compares once more).
+// Where picking by the bit takes a branch, the values are compared.
+#if RAC_PICKS_BY_COMPARISON
 bool below(std::uint64_t x, std::uint64_t y, std::uint64_t /*xMinusY*/) { return x < y; }
 #else
 bool below(std::uint64_t /*x*/, std::uint64_t /*y*/, std::uint64_t xMinusY) {
@@ -190,13 +312,10 @@ bool below(std::uint64_t /*x*/, std::uint64_t /*y*/, std::uint64_t xMinusY) {
 }
 #endif
 
-// x when pick holds, y otherwise, without a branch. Where the target has a
-// conditional move, the compilers use it for the choice; riscv64's base ISA
-// and 32-bit powerpc have none, and g++ branches on ppc64el and 32-bit MIPS,
-// so there it is made of masks. RAC_PORTABLE_SELECT forces the masks, for
-// tests.
-#if defined(__riscv) || defined(__powerpc__) || (defined(__mips__) && !defined(__mips64)) || \
-    defined(RAC_PORTABLE_SELECT)
+// x when pick holds, y otherwise, without a branch: the compiler's
+// conditional move, or masks where the target has none or the compiler
+// would branch.
+#if RAC_SELECTS_BY_MASKS
 std::uint64_t picked(bool pick, std::uint64_t x, std::uint64_t y) {
   const std::uint64_t mask = 0U - static_cast<std::uint64_t>(pick);
   return y ^ ((x ^ y) & mask);
@@ -206,10 +325,10 @@ std::uint64_t picked(bool pick, std::uint64_t x, std::uint64_t y) { return pick 
 #endif
 
 // Of a - b and b - a, the one that does not wrap around, given whether
-// b < a. On i386 g++ branches on picking one of them; there the smaller of
-// the two is taken, the same one since both values are below 2^63, at the
-// cost of a comparison of the two.
-#if defined(__i386__)
+// b < a. Where picking by that takes a branch, the smaller of the two is
+// taken, the same one since both values are below 2^63, at the cost of a
+// comparison of the two.
+#if RAC_PICKS_BY_COMPARISON
 std::uint64_t difference(bool /*bBelowA*/, std::uint64_t aMinusB, std::uint64_t bMinusA) {
   return picked(aMinusB < bMinusA, aMinusB, bMinusA);
 }
@@ -219,11 +338,10 @@ std::uint64_t difference(bool bBelowA, std::uint64_t aMinusB, std::uint64_t bMin
 }
 #endif
 
-// x >> n, for n below 64, without a branch. On 32-bit powerpc, which has no
-// conditional move, g++ branches on whether n reaches 32; there the halves
-// are shifted as 32-bit values, after a move of the high half into the low
-// one that a mask chooses.
-#if defined(__powerpc__) && !defined(__powerpc64__)
+// x >> n, for n below 64, without a branch. Where the target would branch on
+// whether n reaches 32, the halves are shifted as 32-bit values, after a
+// move of the high half into the low one that a mask chooses.
+#if RAC_SHIFTS_BY_HALVES
 std::uint64_t shiftedRight(std::uint64_t x, int n) {
   auto low = static_cast<std::uint32_t>(x);
   auto high = static_cast<std::uint32_t>(x >> 32);
@@ -293,15 +411,15 @@ Divisor reducingDivisor(std::uint64_t szMagnitude, std::uint64_t nMagnitude) {
 }
 
 // The quotients of a and b by an odd divisor of both. Where the target
-// divides 64-bit values in hardware, by two divisions; on 32-bit targets,
-// where such a division is a library call, by multiplying with the
-// divisor's inverse modulo 2^64, which Newton's iteration finds from a start
-// right in the low 5 bits, each round squaring the error (four rounds make
-// 80 >= 64 bits). docs/performance.md gives the figures.
+// divides 64-bit values in hardware, by two divisions; elsewhere, where such
+// a division is a library call, by multiplying with the divisor's inverse
+// modulo 2^64, which Newton's iteration finds from a start right in the low
+// 5 bits, each round squaring the error (four rounds make 80 >= 64 bits).
+// docs/performance.md gives the figures.
 std::pair<std::uint64_t, std::uint64_t> exactQuotients(std::uint64_t a, std::uint64_t b,
                                                        std::uint64_t odd) {
   assert(odd % 2 == 1 && a % odd == 0 && b % odd == 0);
-#if UINTPTR_MAX > 0xffffffffU
+#if RAC_HAS_64_BIT_DIVISION
   return {a / odd, b / odd};
 #else
   std::uint64_t inverse = (3 * odd) ^ 2U;
