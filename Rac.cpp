@@ -163,17 +163,25 @@
 #define RAC_HAS_64_BIT_DIVISION 0
 #endif
 
-// The byte order, where the compiler tells it (every build above): Rac(p, q)
-// then stores its two parts with one 64-bit store, and elsewhere as two ints.
+// Rac(p, q) stores its two parts with one 64-bit store where the byte order
+// is known (every build above) and the constructor is a function of the
+// library: a caller that passes the new value by value loads both parts at
+// once, and a load that spans two narrower stores waits for both. Inlined,
+// in the header-only build, the parts stay in registers, and the word would
+// cost shifts to take apart.
 #if (defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) || defined(_WIN32)
-#define RAC_HAS_BYTE_ORDER 1
 #define RAC_IS_BIG_ENDIAN 0
-#elif defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
 #define RAC_HAS_BYTE_ORDER 1
+#elif defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
 #define RAC_IS_BIG_ENDIAN 1
+#define RAC_HAS_BYTE_ORDER 1
 #else
 #define RAC_HAS_BYTE_ORDER 0
-#define RAC_IS_BIG_ENDIAN 0
+#endif
+#if RAC_HAS_BYTE_ORDER && !defined(RAC_HEADER_ONLY)
+#define RAC_STORES_PARTS_AS_ONE_WORD 1
+#else
+#define RAC_STORES_PARTS_AS_ONE_WORD 0
 #endif
 
 // How the definitions below are linked, decided once. Compiled on its own,
@@ -446,12 +454,11 @@ RAC_INLINE bool breaksInvariant(int p, int q) {
   throw Rac::Tulcsordulas;
 }
 
-// Stores p and q as the parts of *value with one 64-bit store where the
-// byte order is known: passing a Rac by value loads both parts at once, and
-// a load that spans two narrower stores waits for both to reach the cache.
+// Stores p and q as the parts of *value, as one word where that is chosen
+// above.
 RAC_INLINE void storeParts(Rac* value, int p, int q) {
   static_assert(sizeof(Rac) == 2 * sizeof(int), "Rac is its two parts");
-#if RAC_HAS_BYTE_ORDER
+#if RAC_STORES_PARTS_AS_ONE_WORD
   const std::uint64_t sz = static_cast<std::uint32_t>(p);
   const std::uint64_t n = static_cast<std::uint32_t>(q);
   const std::uint64_t parts = RAC_IS_BIG_ENDIAN ? (sz << 32) | n : sz | (n << 32);
