@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iostream>
@@ -176,6 +177,7 @@
 #define RAC_IS_BIG_ENDIAN 1
 #define RAC_HAS_BYTE_ORDER 1
 #else
+#define RAC_IS_BIG_ENDIAN 0
 #define RAC_HAS_BYTE_ORDER 0
 #endif
 #if RAC_HAS_BYTE_ORDER && !defined(RAC_HEADER_ONLY)
@@ -454,18 +456,11 @@ RAC_INLINE bool breaksInvariant(int p, int q) {
   throw Rac::Tulcsordulas;
 }
 
-// Stores p and q as the parts of *value, as one word where that is chosen
-// above.
-RAC_INLINE void storeParts(Rac* value, int p, int q) {
-  static_assert(sizeof(Rac) == 2 * sizeof(int), "Rac is its two parts");
-#if RAC_STORES_PARTS_AS_ONE_WORD
+// p and q as one 64-bit word whose bytes are those of a Rac that holds them.
+RAC_INLINE std::uint64_t partsAsWord(int p, int q) {
   const std::uint64_t sz = static_cast<std::uint32_t>(p);
   const std::uint64_t n = static_cast<std::uint32_t>(q);
-  const std::uint64_t parts = RAC_IS_BIG_ENDIAN ? (sz << 32) | n : sz | (n << 32);
-#else
-  const int parts[2] = {p, q};
-#endif
-  std::memcpy(static_cast<void*>(value), &parts, sizeof parts);
+  return RAC_IS_BIG_ENDIAN ? (sz << 32) | n : sz | (n << 32);
 }
 
 }  // namespace RAC_HELPERS
@@ -477,7 +472,15 @@ RAC_INLINE Rac::Rac(int p, int q) {
   if (breaksInvariant(p, q)) {
     throwInvalidParts(q);
   }
-  storeParts(this, p, q);
+  // One store where that is chosen above and the parts are the whole value.
+  if constexpr (RAC_STORES_PARTS_AS_ONE_WORD && sizeof(Rac) == 2 * sizeof(int) &&
+                offsetof(Rac, sz) == 0 && offsetof(Rac, n) == sizeof(int)) {
+    const std::uint64_t parts = partsAsWord(p, q);
+    std::memcpy(static_cast<void*>(this), &parts, sizeof parts);
+  } else {
+    sz = p;
+    n = q;
+  }
 }
 
 namespace RAC_HELPERS {
