@@ -4,15 +4,17 @@
 // int64_t reduced with std::gcd (what a user would write without Rac) and
 // beside boost::rational<int> when Boost is there; Kiir beside the same text
 // written with <<. Inputs are built before the timed loops from named seeds.
-// Besides bounded (parts up to 32767) and full-range operands, +, * and /
-// run on parts up to 10, 100 and 1000, and lnko on 4-, 8- and 16-bit values,
-// where a fixed cost per call weighs most; the mixed cases draw each input's
-// size at random.
-// On x86-64 under g++ or clang++, where Rac's gcd loop is assembly, every
-// case but the printing ones also runs as "Rac-portable": Rac.cpp built a
-// second time with the C++ loop (rac_portable.h).
-// After the usual output the run prints each case's time as a ratio to each
-// of its baselines', and Rac-portable's time as a ratio to Rac's.
+// Every operator and comparison runs on parts up to 10, 100, 1000 and 32767
+// (bounded), on full-range parts and on mixed sizes, each input's size drawn
+// at random; lnko on 4-, 8-, 16- and 31-bit values, skewed and mixed ones.
+// The operators run on values made before the loop, and as construct+NAME
+// on values constructed in it from their parts.
+// Each case runs on the library's Rac, and as "Rac-header-only" on Rac in
+// the header-only build compiled into this file (rac_header_only.h). On
+// x86-64 under g++ or clang++, where Rac's gcd loop is assembly, every case
+// but the printing ones also runs as "Rac-portable": Rac.cpp built a second
+// time with the C++ loop (rac_portable.h).
+// After the usual output the run prints each case's times and their ratios.
 #include <benchmark/benchmark.h>
 
 #include <climits>
@@ -36,6 +38,8 @@
 #if RAC_BENCH_HAS_PORTABLE_GCD
 #include "rac_portable.h"
 #endif
+
+#include "rac_header_only.h"
 
 namespace {
 
@@ -252,6 +256,7 @@ struct Subject {
 template <class Each>
 void forEachSubject(Each each) {
   each(Subject<Rac>(), "Rac");
+  each(Subject<RacHeaderOnly>(), "Rac-header-only");
 #if RAC_BENCH_HAS_PORTABLE_GCD
   each(Subject<RacPortable>(), "Rac-portable");
 #endif
@@ -314,6 +319,9 @@ constexpr int kLnkoBits[] = {4, 8, 16};
 void registerLnko(const std::string& name, const std::vector<IntPair>& pairs) {
   benchmark::RegisterBenchmark((name + "/Rac").c_str(), runCycling<IntPair, int (*)(IntPair)>,
                                pairs, [](IntPair p) { return lnko(p.first, p.second); });
+  benchmark::RegisterBenchmark((name + "/Rac-header-only").c_str(),
+                               runCycling<IntPair, int (*)(IntPair)>, pairs,
+                               [](IntPair p) { return lnkoHeaderOnly(p.first, p.second); });
 #if RAC_BENCH_HAS_PORTABLE_GCD
   benchmark::RegisterBenchmark((name + "/Rac-portable").c_str(),
                                runCycling<IntPair, int (*)(IntPair)>, pairs,
@@ -437,11 +445,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
       {"Rac", nullptr},
       {"Rac", "std::gcd"},
       {"Rac", "boost"},
-#if RAC_BENCH_HAS_HEADER_ONLY
       {"Rac-header-only", "std::gcd"},
       {"Rac-header-only", "boost"},
       {"Rac-header-only", "Rac"},
-#endif
 #if RAC_BENCH_HAS_PORTABLE_GCD
       {"Rac-portable", "Rac"},
 #endif

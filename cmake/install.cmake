@@ -1,20 +1,23 @@
 # SPDX-License-Identifier: MIT
-# Install rules, the CMake package (installed and in the build tree), rac.pc
-# and the CPack archives. Debian's packages are built from debian/.
+# Install rules, the CMake package (installed and in the build tree), rac.pc,
+# rac-header-only.pc and the CPack archives. Debian's packages are built
+# from debian/.
 #
-# Components: Runtime (the shared library), Development (the header, the
-# archive or the .so link, the CMake package, rac.pc and the licence) and
-# Demo (rac-demo, unless RAC_INSTALL_DEMO is off).
+# Components: Runtime (the shared library), Development (the header and,
+# beside it, Rac.cpp for the header-only build, the archive or the .so
+# link, the CMake package, the pkg-config files and the licence) and Demo
+# (rac-demo, unless RAC_INSTALL_DEMO is off).
 include(CMakePackageConfigHelpers)
 set(RAC_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/rac)
 set(RAC_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
-install(TARGETS rac EXPORT racTargets
+install(TARGETS rac rac-header-only EXPORT racTargets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime
                 NAMELINK_COMPONENT Development
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
-install(FILES Rac.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+# Rac.h includes Rac.cpp from its own folder in the header-only build.
+install(FILES Rac.h Rac.cpp DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Development)
 find_program(RAC_GZIP gzip)
 mark_as_advanced(RAC_GZIP)
@@ -92,6 +95,11 @@ configure_file(cmake/rac.pc.in rac.pc.in @ONLY)
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/$<TARGET_FILE_BASE_NAME:rac>.pc
      INPUT ${PROJECT_BINARY_DIR}/rac.pc.in)
 install(FILES ${PROJECT_BINARY_DIR}/$<TARGET_FILE_BASE_NAME:rac>.pc
+        DESTINATION ${RAC_PKGCONFIG_DIR} COMPONENT Development)
+# rac-header-only.pc names no library, so every build type writes the same
+# file.
+configure_file(cmake/rac-header-only.pc.in rac-header-only.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/rac-header-only.pc
         DESTINATION ${RAC_PKGCONFIG_DIR} COMPONENT Development)
 
 # Archives. `cpack` makes one archive (TGZ) of the whole install, named for
