@@ -5,10 +5,11 @@
 // builds its line in a local buffer and writes it in one call. lnko shares
 // the binary gcd, with one remainder first for a pair far apart.
 //
-// The file reads from top to bottom: the choices made for the target, the
-// shared pieces (the wide type, trailing zeros, magnitudes, the divisor and
-// the binary gcd), construction, the operators with their reduction,
-// comparison, printing, and lnko with its helpers last.
+// The file reads from top to bottom: the choices made for the target, how
+// the definitions are linked, the shared pieces (the wide type, trailing
+// zeros, magnitudes, the divisor and the binary gcd), construction, the
+// operators with their reduction, comparison, printing, and lnko with its
+// helpers last.
 #include "Rac.h"
 
 #include <algorithm>
@@ -161,16 +162,36 @@
 #define RAC_HAS_64_BIT_DIVISION 0
 #endif
 
-namespace {
+// How the definitions below are linked, decided once. Compiled on its own,
+// as librac, every helper is local to this file (an anonymous namespace).
+// In the header-only build (RAC_HEADER_ONLY), Rac.h includes this file into
+// each of the program's files: every definition is then inline, and the
+// helpers live in the named namespace rac_detail, so that each, Kiir's lock
+// among them, is one entity for the whole program however many files
+// include it (an inline function that used a file's own helpers would be
+// defined differently in each file). Rac's functions and lnko name the
+// helpers through a using-directive of their own, which reaches no further
+// than their bodies, so that the helpers' names stay out of the user's code.
+#if defined(RAC_HEADER_ONLY)
+#define RAC_INLINE inline
+#define RAC_HELPERS rac_detail
+#define RAC_USE_HELPERS using namespace rac_detail
+#else
+#define RAC_INLINE
+#define RAC_HELPERS
+#define RAC_USE_HELPERS
+#endif
+
+namespace RAC_HELPERS {
 
 // Every product and every sum of two products of parts fits here: the parts
 // lie in -2147483647 ... 2147483647, so such a sum stays below 2^63.
 using Wide = std::int64_t;
 
-constexpr Wide kLargestPart = std::numeric_limits<int>::max();
+RAC_INLINE constexpr Wide kLargestPart = std::numeric_limits<int>::max();
 
 // The invariant of every value: no part is -2147483648, no denominator 0.
-[[maybe_unused]] bool holdsValidParts(int sz, int n) {
+[[maybe_unused]] RAC_INLINE bool holdsValidParts(int sz, int n) {
   return sz != std::numeric_limits<int>::min() && n != std::numeric_limits<int>::min() && n != 0;
 }
 
@@ -180,26 +201,26 @@ constexpr Wide kLargestPart = std::numeric_limits<int>::max();
 // tzcnt, since clang++ would count with bsf, which waits for the old value of
 // its output register, and g++ would clear that register first. A CPU
 // without BMI1 runs tzcnt (rep bsf) as bsf: the same count for a non-zero x.
-int countTrailingZeros(std::uint64_t x) {
+RAC_INLINE int countTrailingZeros(std::uint64_t x) {
   assert(x != 0);
   std::uint64_t count;
   __asm__("tzcnt %1, %0" : "=r"(count) : "r"(x) : "cc");
   return static_cast<int>(count);
 }
 #elif RAC_HAS_COUNT_INSTRUCTION
-int countTrailingZeros(std::uint64_t x) {
+RAC_INLINE int countTrailingZeros(std::uint64_t x) {
   assert(x != 0);
   return __builtin_ctzll(x);
 }
 #else
 // The top six bits of the lowest set bit times this sequence are unique.
-constexpr std::uint64_t kDeBruijn = 0x03f79d71b4cb0a89U;
-constexpr unsigned char kDeBruijnPositions[64] = {
+RAC_INLINE constexpr std::uint64_t kDeBruijn = 0x03f79d71b4cb0a89U;
+RAC_INLINE constexpr unsigned char kDeBruijnPositions[64] = {
     0,  1,  48, 2,  57, 49, 28, 3,  61, 58, 50, 42, 38, 29, 17, 4,  62, 55, 59, 36, 53, 51,
     43, 22, 45, 39, 33, 30, 24, 18, 12, 5,  63, 47, 56, 27, 60, 41, 37, 16, 54, 35, 52, 21,
     44, 32, 23, 11, 46, 26, 40, 15, 34, 20, 31, 10, 25, 14, 19, 9,  13, 8,  7,  6};
 
-int countTrailingZeros(std::uint64_t x) {
+RAC_INLINE int countTrailingZeros(std::uint64_t x) {
   assert(x != 0);
   const std::uint64_t lowest = x & (0U - x);
   return kDeBruijnPositions[(lowest * kDeBruijn) >> 58];
@@ -208,14 +229,14 @@ int countTrailingZeros(std::uint64_t x) {
 
 // The magnitudes take the sign as a mask, since g++ would otherwise branch
 // on it, and the sign of a random value cannot be predicted.
-std::uint64_t magnitude(Wide x) {
+RAC_INLINE std::uint64_t magnitude(Wide x) {
   const auto bits = static_cast<std::uint64_t>(x);
   const std::uint64_t negative = 0U - (bits >> 63);
   return (bits ^ negative) - negative;
 }
 
 // A part's magnitude, at most 2^31, which 32 bits hold.
-std::uint32_t magnitude(int x) {
+RAC_INLINE std::uint32_t magnitude(int x) {
   const auto bits = static_cast<std::uint32_t>(x);
   const std::uint32_t negative = 0U - (bits >> 31);
   return (bits ^ negative) - negative;
@@ -253,7 +274,7 @@ struct Divisor {
 #if RAC_HAS_GCD_ASSEMBLY
 // Assembly, whose shape does not turn on what the compiler makes of the C++
 // (there it turns on the order of the statements).
-std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
+RAC_INLINE std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
   assert(a % 2 == 1 && b % 2 == 1);
   std::uint64_t aMinusB = 0;
   std::uint64_t bMinusA = 0;
@@ -287,17 +308,17 @@ std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
 // Tests of 64-bit values, with the halves merged for one test where the
 // target would test them one at a time, with a branch between.
 #if RAC_TESTS_BY_HALVES
-bool isOne(std::uint64_t x) {
+RAC_INLINE bool isOne(std::uint64_t x) {
   return ((static_cast<std::uint32_t>(x) ^ 1U) | static_cast<std::uint32_t>(x >> 32)) == 0;
 }
 
-bool isZero(std::uint64_t x) {
+RAC_INLINE bool isZero(std::uint64_t x) {
   return (static_cast<std::uint32_t>(x) | static_cast<std::uint32_t>(x >> 32)) == 0;
 }
 #else
-bool isOne(std::uint64_t x) { return x == 1; }
+RAC_INLINE bool isOne(std::uint64_t x) { return x == 1; }
 
-bool isZero(std::uint64_t x) { return x == 0; }
+RAC_INLINE bool isZero(std::uint64_t x) { return x == 0; }
 #endif
 
 // Whether x < y, for x and y below 2^63, given x - y: then x - y wraps
@@ -305,9 +326,9 @@ bool isZero(std::uint64_t x) { return x == 0; }
 // off the subtraction's flags on x86-64 (for x < y, g++ compares once more).
 // Where picking by the bit takes a branch, the values are compared.
 #if RAC_PICKS_BY_COMPARISON
-bool below(std::uint64_t x, std::uint64_t y, std::uint64_t /*xMinusY*/) { return x < y; }
+RAC_INLINE bool below(std::uint64_t x, std::uint64_t y, std::uint64_t /*xMinusY*/) { return x < y; }
 #else
-bool below(std::uint64_t /*x*/, std::uint64_t /*y*/, std::uint64_t xMinusY) {
+RAC_INLINE bool below(std::uint64_t /*x*/, std::uint64_t /*y*/, std::uint64_t xMinusY) {
   return (xMinusY >> 63) != 0;
 }
 #endif
@@ -316,12 +337,14 @@ bool below(std::uint64_t /*x*/, std::uint64_t /*y*/, std::uint64_t xMinusY) {
 // conditional move, or masks where the target has none or the compiler
 // would branch.
 #if RAC_SELECTS_BY_MASKS
-std::uint64_t picked(bool pick, std::uint64_t x, std::uint64_t y) {
+RAC_INLINE std::uint64_t picked(bool pick, std::uint64_t x, std::uint64_t y) {
   const std::uint64_t mask = 0U - static_cast<std::uint64_t>(pick);
   return y ^ ((x ^ y) & mask);
 }
 #else
-std::uint64_t picked(bool pick, std::uint64_t x, std::uint64_t y) { return pick ? x : y; }
+RAC_INLINE std::uint64_t picked(bool pick, std::uint64_t x, std::uint64_t y) {
+  return pick ? x : y;
+}
 #endif
 
 // Of a - b and b - a, the one that does not wrap around, given whether
@@ -329,11 +352,12 @@ std::uint64_t picked(bool pick, std::uint64_t x, std::uint64_t y) { return pick 
 // taken, the same one since both values are below 2^63, at the cost of a
 // comparison of the two.
 #if RAC_PICKS_BY_COMPARISON
-std::uint64_t difference(bool /*bBelowA*/, std::uint64_t aMinusB, std::uint64_t bMinusA) {
+RAC_INLINE std::uint64_t difference(bool /*bBelowA*/, std::uint64_t aMinusB,
+                                    std::uint64_t bMinusA) {
   return picked(aMinusB < bMinusA, aMinusB, bMinusA);
 }
 #else
-std::uint64_t difference(bool bBelowA, std::uint64_t aMinusB, std::uint64_t bMinusA) {
+RAC_INLINE std::uint64_t difference(bool bBelowA, std::uint64_t aMinusB, std::uint64_t bMinusA) {
   return picked(bBelowA, aMinusB, bMinusA);
 }
 #endif
@@ -342,7 +366,7 @@ std::uint64_t difference(bool bBelowA, std::uint64_t aMinusB, std::uint64_t bMin
 // whether n reaches 32, the halves are shifted as 32-bit values, after a
 // move of the high half into the low one that a mask chooses.
 #if RAC_SHIFTS_BY_HALVES
-std::uint64_t shiftedRight(std::uint64_t x, int n) {
+RAC_INLINE std::uint64_t shiftedRight(std::uint64_t x, int n) {
   auto low = static_cast<std::uint32_t>(x);
   auto high = static_cast<std::uint32_t>(x >> 32);
   const std::uint32_t byWord = 0U - static_cast<std::uint32_t>((n >> 5) & 1);
@@ -355,10 +379,10 @@ std::uint64_t shiftedRight(std::uint64_t x, int n) {
   return (std::uint64_t{high} << 32) | low;
 }
 #else
-std::uint64_t shiftedRight(std::uint64_t x, int n) { return x >> n; }
+RAC_INLINE std::uint64_t shiftedRight(std::uint64_t x, int n) { return x >> n; }
 #endif
 
-std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
+RAC_INLINE std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
   assert(a % 2 == 1 && b % 2 == 1 && (a >> 63) == 0 && (b >> 63) == 0);
   for (std::uint64_t aMinusB = a - b; !isZero(aMinusB); aMinusB = a - b) {
     // In this order both compilers pick both values on the flags of b - a
@@ -379,18 +403,18 @@ std::uint64_t oddGcd(std::uint64_t a, std::uint64_t b) {
 
 // Greatest common divisor of two non-zero magnitudes: their common power of
 // two, and the gcd of their odd parts.
-Divisor binaryGcd(std::uint64_t a, std::uint64_t b) {
+RAC_INLINE Divisor binaryGcd(std::uint64_t a, std::uint64_t b) {
   assert(a != 0 && b != 0);
   const int aTwos = countTrailingZeros(a);
   const int bTwos = countTrailingZeros(b);
   return {oddGcd(a >> aTwos, b >> bTwos), std::min(aTwos, bTwos)};
 }
 
-}  // namespace
+}  // namespace RAC_HELPERS
 
-Rac::Rac() : sz(0), n(1) {}
+RAC_INLINE Rac::Rac() : sz(0), n(1) {}
 
-Rac::Rac(int p, int q) : sz(p), n(q) {
+RAC_INLINE Rac::Rac(int p, int q) : sz(p), n(q) {
   if (q == 0) {
     throw NullaNevezo;
   }
@@ -399,13 +423,13 @@ Rac::Rac(int p, int q) : sz(p), n(q) {
   }
 }
 
-namespace {
+namespace RAC_HELPERS {
 
 // The divisor the arithmetic reduces by: the greatest common divisor of the
 // magnitudes, or 1 when the numerator's is 0 (the denominator's never is).
 // The operators' magnitudes are seldom far apart, and a test for that costs
 // them more than it saves.
-Divisor reducingDivisor(std::uint64_t szMagnitude, std::uint64_t nMagnitude) {
+RAC_INLINE Divisor reducingDivisor(std::uint64_t szMagnitude, std::uint64_t nMagnitude) {
   assert(nMagnitude != 0);
   return szMagnitude == 0 ? Divisor{1, 0} : binaryGcd(szMagnitude, nMagnitude);
 }
@@ -416,8 +440,8 @@ Divisor reducingDivisor(std::uint64_t szMagnitude, std::uint64_t nMagnitude) {
 // modulo 2^64, which Newton's iteration finds from a start right in the low
 // 5 bits, each round squaring the error (four rounds make 80 >= 64 bits).
 // docs/performance.md gives the figures.
-std::pair<std::uint64_t, std::uint64_t> exactQuotients(std::uint64_t a, std::uint64_t b,
-                                                       std::uint64_t odd) {
+RAC_INLINE std::pair<std::uint64_t, std::uint64_t> exactQuotients(std::uint64_t a, std::uint64_t b,
+                                                                  std::uint64_t odd) {
   assert(odd % 2 == 1 && a % odd == 0 && b % odd == 0);
 #if RAC_HAS_64_BIT_DIVISION
   return {a / odd, b / odd};
@@ -448,30 +472,34 @@ std::pair<std::uint64_t, std::uint64_t> exactQuotients(std::uint64_t a, std::uin
   return {sz < 0 ? -szPart : szPart, n < 0 ? -nPart : nPart};
 }
 
-}  // namespace
+}  // namespace RAC_HELPERS
 
-Rac Rac::operator+(Rac a) {
+RAC_INLINE Rac Rac::operator+(Rac a) {
+  RAC_USE_HELPERS;
   assert(holdsValidParts(sz, n) && holdsValidParts(a.sz, a.n));
   Rac sv;
   std::tie(sv.sz, sv.n) = reduced(Wide{sz} * a.n + Wide{a.sz} * n, Wide{n} * a.n);
   return sv;
 }
 
-Rac Rac::operator-(Rac a) {
+RAC_INLINE Rac Rac::operator-(Rac a) {
+  RAC_USE_HELPERS;
   assert(holdsValidParts(sz, n) && holdsValidParts(a.sz, a.n));
   Rac sv;
   std::tie(sv.sz, sv.n) = reduced(Wide{sz} * a.n - Wide{a.sz} * n, Wide{n} * a.n);
   return sv;
 }
 
-Rac Rac::operator*(Rac a) {
+RAC_INLINE Rac Rac::operator*(Rac a) {
+  RAC_USE_HELPERS;
   assert(holdsValidParts(sz, n) && holdsValidParts(a.sz, a.n));
   Rac sv;
   std::tie(sv.sz, sv.n) = reduced(Wide{sz} * a.sz, Wide{n} * a.n);
   return sv;
 }
 
-Rac Rac::operator/(Rac a) {
+RAC_INLINE Rac Rac::operator/(Rac a) {
+  RAC_USE_HELPERS;
   assert(holdsValidParts(sz, n) && holdsValidParts(a.sz, a.n));
   if (a.sz == 0) {
     throw NullaNevezo;
@@ -481,31 +509,37 @@ Rac Rac::operator/(Rac a) {
   return sv;
 }
 
-namespace {
+namespace RAC_HELPERS {
 
 // A value with the sign of sz / n - aSz / aN: that difference is
 // (sz * aN - aSz * n) / (n * aN), and the product of the denominators only
 // contributes its sign.
-Wide signOfDifference(int sz, int n, int aSz, int aN) {
+RAC_INLINE Wide signOfDifference(int sz, int n, int aSz, int aN) {
   assert(holdsValidParts(sz, n) && holdsValidParts(aSz, aN));
   const Wide cross = Wide{sz} * aN - Wide{aSz} * n;
   return (n < 0) == (aN < 0) ? cross : -cross;
 }
 
-}  // namespace
+}  // namespace RAC_HELPERS
 
-bool Rac::operator<(Rac a) { return signOfDifference(sz, n, a.sz, a.n) < 0; }
+RAC_INLINE bool Rac::operator<(Rac a) {
+  RAC_USE_HELPERS;
+  return signOfDifference(sz, n, a.sz, a.n) < 0;
+}
 
-bool Rac::operator>(Rac a) { return signOfDifference(sz, n, a.sz, a.n) > 0; }
+RAC_INLINE bool Rac::operator>(Rac a) {
+  RAC_USE_HELPERS;
+  return signOfDifference(sz, n, a.sz, a.n) > 0;
+}
 
-namespace {
+namespace RAC_HELPERS {
 
 // "(-2147483647/-2147483647)\n", the longest line Kiir writes.
-constexpr int kLongestLine = 26;
+RAC_INLINE constexpr int kLongestLine = 26;
 
 // Writes x in plain decimal so that it ends just before last, and returns
 // where it begins.
-char* decimalEndingAt(char* last, int x) {
+RAC_INLINE char* decimalEndingAt(char* last, int x) {
   std::uint32_t digits = magnitude(x);
   do {
     *--last = static_cast<char>('0' + digits % 10);
@@ -519,7 +553,7 @@ char* decimalEndingAt(char* last, int x) {
 
 // Writes Kiir's line for sz over n so that it ends just before end ("sz\n"
 // when n is 1, "(sz/n)\n" otherwise), and returns where it begins.
-char* lineEndingAt(char* end, int sz, int n) {
+RAC_INLINE char* lineEndingAt(char* end, int sz, int n) {
   char* first = end;
   *--first = '\n';
   if (n == 1) {
@@ -547,7 +581,7 @@ union EverlastingMutex {
 // and never destroyed, so that Kiir finds it also from a static initializer
 // or destructor. (Its constructor is not constexpr everywhere, as with
 // MinGW-w64, so it cannot be a constant.)
-std::mutex& kiirLock() {
+RAC_INLINE std::mutex& kiirLock() {
   static EverlastingMutex lock;
   return lock.mutex;
 }
@@ -555,11 +589,12 @@ std::mutex& kiirLock() {
 // Makes the lock while the program starts, before it can start a thread: no
 // two threads then ever race to make it, and a checker such as helgrind,
 // which does not see the guard of a function's static variable, sees no race.
-[[maybe_unused]] std::mutex& kiirLockMadeAtStart = kiirLock();
+[[maybe_unused]] RAC_INLINE std::mutex& kiirLockMadeAtStart = kiirLock();
 
-}  // namespace
+}  // namespace RAC_HELPERS
 
-void Rac::Kiir() {
+RAC_INLINE void Rac::Kiir() {
+  RAC_USE_HELPERS;
   assert(holdsValidParts(sz, n));
   // The line is formed here, from its end back, and written unformatted, so
   // that neither the stream's flags, fill and width nor its locale can change
@@ -585,12 +620,12 @@ void Rac::Kiir() {
   }
 }
 
-namespace {
+namespace RAC_HELPERS {
 
 // The remainder of a by a non-zero b. lnko's magnitudes are at most 2^31,
 // so 32 bits hold them, and the narrow division is several times faster
 // than the wide one.
-std::uint32_t remainderOf(std::uint32_t a, std::uint32_t b) {
+RAC_INLINE std::uint32_t remainderOf(std::uint32_t a, std::uint32_t b) {
   assert(b != 0);
   return a % b;
 }
@@ -598,14 +633,14 @@ std::uint32_t remainderOf(std::uint32_t a, std::uint32_t b) {
 // When the larger magnitude is more than 2^kSkewShift times the smaller, one
 // remainder is cheaper than the binary steps it saves: each of those takes at
 // least one bit off the value it replaces.
-constexpr int kSkewShift = 8;
+RAC_INLINE constexpr int kSkewShift = 8;
 
 // lnko's divisor: the one the arithmetic reduces by, but when one value is
 // far below the other, the larger is first replaced by its remainder modulo
 // the smaller, so that lnko(1, 2147483647) takes one division instead of
 // thirty steps. The smaller and larger are picked without a branch, so that
 // an unskewed pair takes none on which value is larger.
-Divisor lnkoDivisor(std::uint32_t a, std::uint32_t b) {
+RAC_INLINE Divisor lnkoDivisor(std::uint32_t a, std::uint32_t b) {
   const std::uint32_t smaller = std::min(a, b);
   const std::uint32_t larger = a ^ b ^ smaller;  // std::max, which g++ would branch on
   if (smaller == 0) {
@@ -618,12 +653,17 @@ Divisor lnkoDivisor(std::uint32_t a, std::uint32_t b) {
   return binaryGcd(smaller, larger);
 }
 
-}  // namespace
+}  // namespace RAC_HELPERS
 
-int lnko(int a, int b) {
+RAC_INLINE int lnko(int a, int b) {
+  RAC_USE_HELPERS;
   const std::uint64_t c = lnkoDivisor(magnitude(a), magnitude(b)).value();
   if (c > kLargestPart) {
     throw Rac::Tulcsordulas;
   }
   return static_cast<int>(c);
 }
+
+#undef RAC_INLINE
+#undef RAC_HELPERS
+#undef RAC_USE_HELPERS

@@ -20,6 +20,14 @@
 // A Rac is a plain value with no state shared between values, so threads may
 // use values of their own freely; Kiir below says what holds for std::cout.
 // This header asks for C++11 or newer.
+//
+// A file that defines RAC_HEADER_ONLY before it includes this header takes
+// Rac's whole implementation, Rac.cpp (which the header then includes from
+// beside itself), into its own code, inlinable and with no library to link:
+// the header-only build. That file needs C++17, as Rac.cpp does, and every
+// file of one program takes Rac the same way, either all header-only or all
+// from the library (the same functions would otherwise be defined inline in
+// some files and out of line in the library).
 #ifndef RAC_H
 #define RAC_H
 
@@ -38,8 +46,11 @@
 // target of a DLL build and its rac.pc do. Without either macro the
 // declarations are plain, as compiling Rac.cpp with one's own files or
 // linking a static librac needs. RAC_STATIC is accepted too and means no
-// import, also beside RAC_SHARED.
-#if defined(_WIN32) || defined(__CYGWIN__)
+// import, also beside RAC_SHARED. In the header-only build Rac is the
+// including program's own code, and its declarations are plain.
+#if defined(RAC_HEADER_ONLY)
+#define RAC_API
+#elif defined(_WIN32) || defined(__CYGWIN__)
 #if defined(RAC_EXPORTS)
 #define RAC_API __declspec(dllexport)
 #elif defined(RAC_SHARED) && !defined(RAC_STATIC)
@@ -118,5 +129,12 @@ class RAC_API Rac {
 // Raises Rac::Tulcsordulas for lnko(-2147483648, -2147483648), whose answer
 // 2147483648 no int can hold.
 RAC_API int lnko(int a, int b);
+
+#if defined(RAC_HEADER_ONLY)
+#if __cplusplus < 201703L
+#error "RAC_HEADER_ONLY compiles Rac.cpp into this file, which needs C++17 (-std=c++17)"
+#endif
+#include "Rac.cpp"  // NOLINT(bugprone-suspicious-include): the header-only build
+#endif
 
 #endif  // RAC_H
