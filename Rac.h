@@ -135,7 +135,7 @@ RAC_API int lnko(int a, int b);
 #if __cplusplus < 201703L
 #error "RAC_HEADER_ONLY compiles Rac.cpp into this file, which needs C++17 (-std=c++17)"
 #endif
-#include "Rac.cpp"
+#include "Rac.cpp"  // NOLINT(bugprone-suspicious-include): the header-only build
 #endif
 
 #endif  // RAC_H

@@ -12,7 +12,9 @@
 #   PACKAGE_ARGS    how find_package finds rac (CMAKE_PREFIX_PATH or rac_DIR)
 #   LINKED          the librac archive the program must have linked
 #   NOT_LINKED      one it must not have linked
-#   PC_NAME, PKG_CONFIG   the pkg-config module (rac or racd) and the tool
+#   PC_NAME, PKG_CONFIG   the pkg-config module (rac, racd or
+#                   rac-header-only) and the tool
+#   HEADER_ONLY     ON: the route takes in the header-only build
 #   FORM            FetchContent's form: folder (SOURCE_DIR), archive (URL of
 #                   the source archive that cpack, CPACK, makes here) or git
 #                   (GIT_REPOSITORY and the full id of the checkout's HEAD,
@@ -20,17 +22,25 @@
 # Every program is C++11 with -Wall -Wextra -Werror -pedantic: rac asks
 # nothing newer of its users, and its header warns of nothing. What it
 # linked is read from the linker's map of the program, which names each
-# archive member that went in.
+# archive member that went in. The header-only build's programs are the
+# example and a program of two files, built by header_only/ (or by hand,
+# for pkg-config) with the same warnings: a C++11 project whose programs
+# rac::rac-header-only raises to C++17, as it needs, and which link no
+# librac.
 cmake_minimum_required(VERSION 3.20)
 
 set(consumer_source ${RAC_SOURCE_DIR}/examples/consumer)
+set(warnings -Wall -Wextra -Werror -pedantic)
+list(JOIN warnings " " warning_flags)
 set(strict_cxx11 -DCMAKE_CXX_STANDARD=11 -DCMAKE_CXX_STANDARD_REQUIRED=ON
-                 -DCMAKE_CXX_EXTENSIONS=OFF "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror -pedantic")
+                 -DCMAKE_CXX_EXTENSIONS=OFF "-DCMAKE_CXX_FLAGS=${warning_flags}")
 # What a project that takes rac in from source must not get: rac's tests,
 # model, benchmarks, fuzzers and demo, its compile commands and its CPack
 # configuration.
 set(made_only_at_top_level tests model bench fuzz rac-demo)
 set(parent_keeps compile_commands.json CPackConfig.cmake)
+set(header_only_source ${CMAKE_CURRENT_LIST_DIR}/header_only)
+set(header_only_programs consumer two-files)
 
 function(run)
   execute_process(COMMAND ${ARGN} COMMAND_ERROR_IS_FATAL ANY)
@@ -78,11 +88,13 @@ function(check_standard binary target expected)
   endif()
 endfunction()
 
-# Runs program and compares what it prints with the example's expected
-# output.
+# Runs program and compares what it prints with the file expected_output
+# (by default the example's).
 function(check_runs program)
+  set(expected_output ${consumer_source}/expected_output.txt ${ARGN})
+  list(GET expected_output -1 expected_output)
   execute_process(COMMAND ${program} OUTPUT_VARIABLE output COMMAND_ERROR_IS_FATAL ANY)
-  file(READ ${consumer_source}/expected_output.txt expected)
+  file(READ ${expected_output} expected)
   if(NOT output STREQUAL expected)
     message(FATAL_ERROR "${program} printed\n${output}instead of\n${expected}")
   endif()
@@ -111,6 +123,35 @@ function(check_linked binary linked not_linked)
       message(FATAL_ERROR "the program linked ${not_linked}")
     endif()
   endif()
+endfunction()
+
+# The header-only programs in binary print what they should, and each
+# one's map (PROGRAM.map) names no librac: the linker was given none, static
+# or shared.
+function(check_header_only_programs binary)
+  check_runs(${binary}/consumer)
+  check_runs(${binary}/two-files ${header_only_source}/two_files/expected_output.txt)
+  foreach(program ${header_only_programs})
+    file(READ ${binary}/${program}.map map)
+    string(REGEX MATCH "[^ \t\r\n()]*librac[^ \t\r\n()/]*\\.(a|so)" library "${map}")
+    if(library)
+      message(FATAL_ERROR "the header-only ${program} was linked with ${library}")
+    endif()
+  endforeach()
+endfunction()
+
+# Configures and builds header_only/ into WORK_DIR as a C++11 project,
+# which takes rac in by route with the remaining arguments, and checks its
+# programs: rac::rac-header-only raised them to C++17, and they run and link
+# no librac.
+function(build_header_only route)
+  configure(${header_only_source} ${WORK_DIR} ${strict_cxx11} -DRAC_ROUTE=${route}
+            -DRAC_SOURCE_DIR=${RAC_SOURCE_DIR} ${ARGN})
+  run(${CMAKE_COMMAND} --build ${WORK_DIR})
+  foreach(program ${header_only_programs})
+    check_standard(${WORK_DIR} ${program} 17)
+  endforeach()
+  check_header_only_programs(${WORK_DIR})
 endfunction()
 
 # rac, taken in from source with its build folder rac_binary, made only the
@@ -151,6 +192,10 @@ function(route_install)
 endfunction()
 
 function(route_find_package)
+  if(HEADER_ONLY)
+    build_header_only(find_package ${PACKAGE_ARGS})
+    return()
+  endif()
   build_consumer(${consumer_source} ${WORK_DIR} ${PACKAGE_ARGS} -DCMAKE_BUILD_TYPE=${BUILD_TYPE})
   check_runs(${WORK_DIR}/consumer)
   check_linked(${WORK_DIR} "${LINKED}" "${NOT_LINKED}")
@@ -166,13 +211,27 @@ function(route_pkg-config)
   execute_process(COMMAND ${PKG_CONFIG} --cflags --libs ${PC_NAME} OUTPUT_VARIABLE flags
                   OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   separate_arguments(flags UNIX_COMMAND "${flags}")
-  run(${CXX} -std=c++11 -Wall -Wextra -Werror -pedantic ${consumer_source}/main.cpp ${flags}
+  if(HEADER_ONLY)
+    run(${CXX} -std=c++17 ${warnings} ${consumer_source}/main.cpp ${flags}
+        -Wl,-Map=${WORK_DIR}/consumer.map -o ${WORK_DIR}/consumer)
+    run(${CXX} -std=c++17 ${warnings} ${header_only_source}/two_files/first.cpp
+        ${header_only_source}/two_files/second.cpp ${flags}
+        -Wl,-Map=${WORK_DIR}/two-files.map -o ${WORK_DIR}/two-files)
+    check_header_only_programs(${WORK_DIR})
+    return()
+  endif()
+  run(${CXX} -std=c++11 ${warnings} ${consumer_source}/main.cpp ${flags}
       -Wl,-Map=${WORK_DIR}/consumer.map -o ${WORK_DIR}/consumer)
   check_runs(${WORK_DIR}/consumer)
   check_linked(${WORK_DIR} "${LINKED}" "${NOT_LINKED}")
 endfunction()
 
 function(route_add_subdirectory)
+  if(HEADER_ONLY)
+    build_header_only(add_subdirectory)
+    check_library_alone(${WORK_DIR} ${WORK_DIR}/rac)
+    return()
+  endif()
   build_consumer(${consumer_source} ${WORK_DIR} -DRAC_SOURCE_DIR=${RAC_SOURCE_DIR})
   check_runs(${WORK_DIR}/consumer)
   check_linked(${WORK_DIR} ${WORK_DIR}/rac/librac.a "")
@@ -204,6 +263,11 @@ function(make_source_archive binary out)
 endfunction()
 
 function(route_FetchContent)
+  if(HEADER_ONLY)
+    build_header_only(FetchContent)
+    check_library_alone(${WORK_DIR} ${WORK_DIR}/_deps/rac-build)
+    return()
+  endif()
   set(form_args -DRAC_SOURCE_DIR=${RAC_SOURCE_DIR})
   if(FORM STREQUAL archive)
     make_source_archive(${WORK_DIR}-archive archive)
