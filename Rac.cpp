@@ -534,10 +534,15 @@ RAC_INLINE std::pair<std::uint64_t, std::uint64_t> exactQuotients(std::uint64_t 
 
 }  // namespace RAC_HELPERS
 
+// Each operator's result sv starts as a copy of a, whose parts it then
+// replaces: no part of a reaches the result. A default Rac() would be a
+// call of its own that clang++ does not inline into the library's
+// position-independent code, and its parts would then come back through
+// memory.
 RAC_INLINE Rac Rac::operator+(Rac a) {
   RAC_USE_HELPERS;
   assert(holdsValidParts(sz, n) && holdsValidParts(a.sz, a.n));
-  Rac sv;
+  Rac sv = a;
   std::tie(sv.sz, sv.n) = reduced(Wide{sz} * a.n + Wide{a.sz} * n, Wide{n} * a.n);
   return sv;
 }
@@ -545,7 +550,7 @@ RAC_INLINE Rac Rac::operator+(Rac a) {
 RAC_INLINE Rac Rac::operator-(Rac a) {
   RAC_USE_HELPERS;
   assert(holdsValidParts(sz, n) && holdsValidParts(a.sz, a.n));
-  Rac sv;
+  Rac sv = a;
   std::tie(sv.sz, sv.n) = reduced(Wide{sz} * a.n - Wide{a.sz} * n, Wide{n} * a.n);
   return sv;
 }
@@ -553,7 +558,7 @@ RAC_INLINE Rac Rac::operator-(Rac a) {
 RAC_INLINE Rac Rac::operator*(Rac a) {
   RAC_USE_HELPERS;
   assert(holdsValidParts(sz, n) && holdsValidParts(a.sz, a.n));
-  Rac sv;
+  Rac sv = a;
   std::tie(sv.sz, sv.n) = reduced(Wide{sz} * a.sz, Wide{n} * a.n);
   return sv;
 }
@@ -564,7 +569,7 @@ RAC_INLINE Rac Rac::operator/(Rac a) {
   if (a.sz == 0) {
     throw NullaNevezo;
   }
-  Rac sv;
+  Rac sv = a;
   std::tie(sv.sz, sv.n) = reduced(Wide{sz} * a.n, Wide{n} * a.sz);
   return sv;
 }
