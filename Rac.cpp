@@ -438,29 +438,14 @@ RAC_INLINE Divisor binaryGcd(std::uint64_t a, std::uint64_t b) {
 
 namespace RAC_HELPERS {
 
-// Whether p over q breaks the invariant of every value. q is 0 or
-// -2147483648 exactly when its low 31 bits are 0: one test of the bits,
-// which x86-64 fuses with its branch into one operation.
-RAC_INLINE bool breaksInvariant(int p, int q) {
-  const bool badDenominator = (static_cast<std::uint32_t>(q) & 0x7fffffffU) == 0;
-  return badDenominator || p == std::numeric_limits<int>::min();
-}
-
 // What Rac(p, q) raises for parts that break the invariant: NullaNevezo for
 // a zero denominator, which is tested first, and Tulcsordulas otherwise.
-// Out of line, so that the constructor keeps only its one test.
+// Out of line, so that the constructor keeps only its tests.
 [[noreturn, gnu::cold, gnu::noinline]] RAC_INLINE void throwInvalidParts(int q) {
   if (q == 0) {
     throw Rac::NullaNevezo;
   }
   throw Rac::Tulcsordulas;
-}
-
-// p and q as one 64-bit word whose bytes are those of a Rac that holds them.
-RAC_INLINE std::uint64_t partsAsWord(int p, int q) {
-  const std::uint64_t sz = static_cast<std::uint32_t>(p);
-  const std::uint64_t n = static_cast<std::uint32_t>(q);
-  return RAC_IS_BIG_ENDIAN ? (sz << 32) | n : sz | (n << 32);
 }
 
 }  // namespace RAC_HELPERS
@@ -469,13 +454,18 @@ RAC_INLINE Rac::Rac() : sz(0), n(1) {}
 
 RAC_INLINE Rac::Rac(int p, int q) {
   RAC_USE_HELPERS;
-  if (breaksInvariant(p, q)) {
+  // q is 0 or -2147483648 exactly when its low 31 bits are 0: one test,
+  // which x86-64 fuses with its branch.
+  if ((static_cast<std::uint32_t>(q) & 0x7fffffffU) == 0 || p == std::numeric_limits<int>::min()) {
     throwInvalidParts(q);
   }
-  // One store where that is chosen above and the parts are the whole value.
+  // One store where that is chosen above and the parts are the whole value:
+  // the word's bytes are those of the parts in their order.
   if constexpr (RAC_STORES_PARTS_AS_ONE_WORD && sizeof(Rac) == 2 * sizeof(int) &&
                 offsetof(Rac, sz) == 0 && offsetof(Rac, n) == sizeof(int)) {
-    const std::uint64_t parts = partsAsWord(p, q);
+    const std::uint64_t low = static_cast<std::uint32_t>(RAC_IS_BIG_ENDIAN ? q : p);
+    const std::uint64_t high = static_cast<std::uint32_t>(RAC_IS_BIG_ENDIAN ? p : q);
+    const std::uint64_t parts = low | (high << 32);
     std::memcpy(static_cast<void*>(this), &parts, sizeof parts);
   } else {
     sz = p;

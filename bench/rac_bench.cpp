@@ -182,7 +182,7 @@ class PlainFraction {
  private:
   using Wide = std::int64_t;
 
-  Wide signOfDifference(PlainFraction a) const {
+  [[nodiscard]] Wide signOfDifference(PlainFraction a) const {
     const Wide cross = Wide{sz_} * a.n_ - Wide{a.sz_} * n_;
     return (n_ < 0) == (a.n_ < 0) ? cross : -cross;
   }
@@ -419,6 +419,13 @@ void registerAll() {
 // are "case/subject"; the subjects "Rac", "Rac-header-only" and
 // "Rac-portable" are builds of Rac, the others baselines.
 class RatioReporter : public benchmark::ConsoleReporter {
+  // A column is a subject's time in nanoseconds, or, with a denominator,
+  // the ratio of two subjects' times.
+  struct Column {
+    const char* numerator;
+    const char* denominator;
+  };
+
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
@@ -435,12 +442,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    // A column is a subject's time in nanoseconds, or, with a denominator,
-    // the ratio of two subjects' times.
-    struct Column {
-      const char* numerator;
-      const char* denominator;
-    };
     static const Column kColumns[] = {
       {"Rac", nullptr},
       {"Rac", "std::gcd"},
@@ -468,25 +469,24 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const auto& [name, times] : cases_) {
       std::printf("| %s |", name.c_str());
       for (const Column& column : kColumns) {
-        std::printf(" %s |", cell(times, column.numerator, column.denominator).c_str());
+        std::printf(" %s |", cell(times, column).c_str());
       }
       std::printf("\n");
     }
   }
 
  private:
-  // The time of numerator in the case, or its ratio to denominator's; empty
-  // when the case has no such run.
-  static std::string cell(const std::map<std::string, double>& times, const char* numerator,
-                          const char* denominator) {
-    const auto top = times.find(numerator);
+  // The column's cell for the case: its numerator's time, or that time's
+  // ratio to its denominator's; empty when the case has no such run.
+  static std::string cell(const std::map<std::string, double>& times, const Column& column) {
+    const auto top = times.find(column.numerator);
     if (top == times.end()) {
       return "";
     }
-    if (denominator == nullptr) {
+    if (column.denominator == nullptr) {
       return formatted(top->second, "%.2f");
     }
-    const auto bottom = times.find(denominator);
+    const auto bottom = times.find(column.denominator);
     return bottom == times.end() ? "" : formatted(top->second / bottom->second, "%.3f");
   }
 
@@ -506,7 +506,14 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
   }
-  registerAll();
+  try {
+    registerAll();
+  } catch (...) {
+    // Every prepared input makes valid values; one that does not is a fault
+    // of the benchmark's own.
+    std::fputs("rac-bench: an input raised while the cases were prepared\n", stderr);
+    return 1;
+  }
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
