@@ -104,3 +104,12 @@ build_pkg_config_consumer() {
 check_consumer() {
   "$1" | diff - examples/consumer/expected_output.txt
 }
+
+# Has the builds that follow compile through ccache, whose cache in
+# build/ccache every step shares, run after run: what a build compiles as an
+# earlier one did (the same source, compiler and flags, such as GoogleTest in
+# the two Windows builds) is taken from it.
+compile_through_ccache() {
+  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  export CCACHE_DIR=$PWD/build/ccache
+}
