@@ -113,3 +113,10 @@ compile_through_ccache() {
   export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
   export CCACHE_DIR=$PWD/build/ccache
 }
+
+# Runs the workflow preset of a cross build (configured afresh) with the
+# Ninja generator, which compiles a target's files while the targets it
+# links still compile (the tests beside GoogleTest); make waits for those.
+cross_workflow() {
+  CMAKE_GENERATOR=Ninja cmake --workflow --preset "$1" --fresh
+}
