@@ -117,3 +117,19 @@ build_pkg_config_consumer() {
 check_consumer() {
   "$1" | diff - examples/consumer/expected_output.txt
 }
+
+# Has the builds that follow compile through ccache, whose cache in
+# build/ccache every step shares, run after run: what a build compiles as an
+# earlier one did (the same source, compiler and flags, such as GoogleTest in
+# the two Windows builds) is taken from it.
+compile_through_ccache() {
+  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  export CCACHE_DIR=$PWD/build/ccache
+}
+
+# Runs the workflow preset of a cross build (configured afresh) with the
+# Ninja generator, which compiles a target's files while the targets it
+# links still compile (the tests beside GoogleTest); make waits for those.
+cross_workflow() {
+  CMAKE_GENERATOR=Ninja cmake --workflow --preset "$1" --fresh
+}

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # 64-bit Windows, with Debian's MinGW-w64 g++ (its POSIX thread model, which
 # has std::thread), run under wine through common/wine-run in a wine prefix
-# of the build folder's own (made once, by the first program run there).
+# of the build folder's own (made once, by the build's target
+# rac-wine-prefix, before the tests run).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
