@@ -27,6 +27,11 @@ import z3
 from llvmir import split_top
 
 
+# The greatest common divisor of two odd values below 2^63, as a function z3
+# knows nothing of but what a property tells it.
+ODD_GCD = z3.Function('oddGcd', z3.BitVecSort(64), z3.BitVecSort(64), z3.BitVecSort(64))
+
+
 class Refused(Exception):
     """An instruction, intrinsic or shape the evaluator does not model."""
 
@@ -334,8 +339,8 @@ class Evaluator:
 
     def _summarise_loop(self, path, header, pred, phis):
         """Replaces a loop by what its passes are proved to give with the
-        lemma that a pass keeps the gcd: the value it leaves with is odd and
-        divides both of the odd values it starts from. The loop must have
+        lemma that a pass keeps the gcd: the gcd of the two odd values it
+        starts from (ODD_GCD), which is odd and divides both. The loop must have
         one exit block, and leave nothing but that value to the code after
         it; the odd values are the header's incoming values that are odd on
         every path that gets there."""
@@ -379,7 +384,7 @@ class Evaluator:
         path.skip_phis = True
 
     def gcd_contract(self, path, a, b):
-        result = Val(self.fresh_bits(a.width, 'gcd'), z3.Or(a.poison, b.poison))
+        result = Val(ODD_GCD(a.bits, b.bits), z3.Or(a.poison, b.poison))
         g = result.bits
         path.cond += [z3.Extract(0, 0, g) == 1, z3.URem(a.bits, g) == 0, z3.URem(b.bits, g) == 0]
         path.assumed.append(result)

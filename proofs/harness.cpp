@@ -6,9 +6,7 @@
 // prove.py compiles this file with RAC_PROOF_NAMESPACES defined as a list of
 // using-directives for the named namespaces Rac.cpp opens, so that the pieces
 // are found whichever namespace holds them.
-#include "Rac.cpp"
-
-#include <cstring>
+#include "../Rac.cpp"
 
 RAC_PROOF_NAMESPACES
 
@@ -35,7 +33,8 @@ std::uint64_t proof_exactQuotientSecond(std::uint64_t a, std::uint64_t b, std::u
 // The reduced parts as the low and high halves of one value.
 std::uint64_t proof_reduced(std::int64_t sz, std::int64_t n) {
   const auto [szPart, nPart] = reduced(sz, n);
-  return (std::uint64_t{static_cast<std::uint32_t>(nPart)} << 32) | static_cast<std::uint32_t>(szPart);
+  return (std::uint64_t{static_cast<std::uint32_t>(nPart)} << 32) |
+         static_cast<std::uint32_t>(szPart);
 }
 
 std::int64_t proof_signOfDifference(int sz, int n, int aSz, int aN) {

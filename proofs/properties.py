@@ -13,7 +13,7 @@ import time
 import z3
 
 import x86asm
-from evaluator import Evaluator, Refused, Val
+from evaluator import ODD_GCD, Evaluator, Refused, Val
 
 INT_MAX = 2147483647
 # The largest magnitude the operators hand to the reduction: 2 * (2^31 - 1)^2.
@@ -416,8 +416,79 @@ def _asm_gcd_call(module, timeout_ms):
     return check('gcd assembly call', failing(outcomes, _kind(ok)), [a, b], timeout_ms)
 
 
+def abstract_divisions(goal):
+    """goal with every unsigned division by a value that is not a constant
+    replaced by an uninterpreted function of the dividend and the divisor:
+    equal operands still give equal quotients, and nothing else is known
+    of them, which is all a property needs that only passes quotients on.
+    A goal without a model then had none before either."""
+    quotient = z3.Function('quotient', z3.BitVecSort(64), z3.BitVecSort(64), z3.BitVecSort(64))
+    pairs, seen, work = [], set(), [goal]
+    while work:
+        term = work.pop()
+        if term.get_id() in seen:
+            continue
+        seen.add(term.get_id())
+        work.extend(term.children())
+        if (z3.is_app_of(term, z3.Z3_OP_BUDIV) or z3.is_app_of(term, z3.Z3_OP_BUDIV_I)) and \
+                not z3.is_bv_value(term.arg(1)) and term.size() == 64:
+            pairs.append((term, quotient(term.arg(0), term.arg(1))))
+    return z3.substitute(goal, *pairs) if pairs else goal
+
+
+def reduced(module, config, timeout_ms):
+    """reduced(sz, n), for every pair the operators can form (n not 0, both
+    at most 2 * (2^31 - 1)^2 in magnitude), divides both by the divisor the
+    gcd gives, 2^t * g (t the trailing zeros both have, g the odd gcd the
+    loop gives; 1 for a numerator of 0), raises Tulcsordulas (1) exactly
+    when a quotient exceeds 2147483647, and otherwise returns the quotients
+    with the signs of sz and n, never -2147483648. Where the target divides
+    64-bit values, the quotient is that division, which the check treats as
+    a function of its operands (the exact-quotients property proves it is
+    the exact one); on 32-bit targets it is the product with the inverse,
+    which this property does not cover."""
+    if not config.wide_division:
+        raise Refused('not covered on 32-bit targets: the quotients are products '
+                      'with the inverse, see exact-quotients')
+    sz, n, sz_twos, n_twos = (_bits(name, 64) for name in ('sz', 'n', 'szTwos', 'nTwos'))
+    bound = z3.BitVecVal(LARGEST_FORMED, 64)
+    pre = z3.And(n != 0, sz >= -bound, sz <= bound, n >= -bound, n <= bound)
+    outcomes = _evaluator(module, 'proof_reduced', summarise=True).run([Val(sz), Val(n)],
+                                                                       cond=[pre])
+    magnitude = lambda v: z3.If(v < 0, -v, v)
+
+    sz_odd, n_odd = z3.LShR(magnitude(sz), sz_twos), z3.LShR(magnitude(n), n_twos)
+    g = z3.If(sz == 0, z3.BitVecVal(1, 64), ODD_GCD(sz_odd, n_odd))
+    shift = z3.If(sz == 0, z3.BitVecVal(0, 64), z3.If(z3.ULT(sz_twos, n_twos), sz_twos, n_twos))
+    # What the gcd is known to be beyond its name: that of a value with
+    # itself, and the same in either order.
+    gcd_facts = z3.And(z3.Implies(sz_odd == n_odd, ODD_GCD(sz_odd, n_odd) == sz_odd),
+                       ODD_GCD(sz_odd, n_odd) == ODD_GCD(n_odd, sz_odd))
+
+    def ok(o):
+        # A numerator of 0 leaves the parts as they are: 0, and n's magnitude.
+        sz_quotient = z3.If(sz == 0, sz, z3.UDiv(z3.LShR(magnitude(sz), shift), g))
+        n_quotient = z3.If(sz == 0, magnitude(n), z3.UDiv(z3.LShR(magnitude(n), shift), g))
+        too_large = z3.Or(z3.UGT(sz_quotient, INT_MAX), z3.UGT(n_quotient, INT_MAX))
+        if o.kind == 'throw':
+            return z3.And(too_large, o.value.bits == 1)
+        if o.kind != 'ret':
+            return z3.BoolVal(False)
+        part = lambda quotient, v: z3.Extract(31, 0, z3.If(v < 0, -quotient, quotient))
+        low, high = z3.Extract(31, 0, o.value.bits), z3.Extract(63, 32, o.value.bits)
+        least = z3.BitVecVal(1 << 31, 32)
+        return z3.And(z3.Not(too_large), low == part(sz_quotient, sz),
+                      high == part(n_quotient, n), low != least, high != least)
+
+    counted = z3.Implies(sz != 0, z3.And(is_ctz(magnitude(sz), sz_twos),
+                                         is_ctz(magnitude(n), n_twos)))
+    goal = z3.And(pre, counted, gcd_facts, failing(outcomes, ok))
+    return check('reduced', abstract_divisions(goal), [sz, n], timeout_ms)
+
+
 PROPERTIES = {
     'gcd-loop': gcd_loop,
+    'reduced': reduced,
     'count-trailing-zeros': count_trailing_zeros,
     'magnitude': magnitudes,
     'binary-gcd-twos': binary_gcd_twos,

@@ -8,7 +8,8 @@ the same branch of every preprocessor condition in Rac.cpp.
 
   proofs/prove.py [--source DIR] [--jobs N] [--only CONFIG,...] [--properties P,...]
 
-DIR holds the Rac.cpp and Rac.h to read (the repository by default). Prints
+DIR holds the Rac.cpp, Rac.h and proofs/harness.cpp to read (the
+repository by default), as the self-test's copies with planted faults do. Prints
 one line per configuration and property and exits non-zero unless every one
 is proved."""
 
@@ -21,6 +22,7 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
@@ -104,10 +106,10 @@ def compile_ir(config, source_dir, scratch):
         return None, problem
     out = os.path.join(scratch, config.name + '.ll')
     subprocess.run(['clang++', '--target=' + config.triple, '-std=c++17', '-O2', '-DNDEBUG',
-                    '-Wall', '-Wextra', '-Werror', '-I', source_dir,
+                    '-Wall', '-Wextra', '-Werror',
                     '-DRAC_PROOF_NAMESPACES=' + namespaces(source)] + config.flags +
-                   ['-emit-llvm', '-S', os.path.join(HERE, 'harness.cpp'), '-o', out],
-                   check=True)
+                   ['-emit-llvm', '-S', os.path.join(source_dir, 'proofs', 'harness.cpp'),
+                    '-o', out], check=True)
     return out, None
 
 
