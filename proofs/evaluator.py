@@ -340,7 +340,7 @@ class Evaluator:
     def _summarise_loop(self, path, header, pred, phis):
         """Replaces a loop by what its passes are proved to give with the
         lemma that a pass keeps the gcd: the gcd of the two odd values it
-        starts from (ODD_GCD), which is odd and divides both. The loop must have
+        starts from (ODD_GCD), which is odd. The loop must have
         one exit block, and leave nothing but that value to the code after
         it; the odd values are the header's incoming values that are odd on
         every path that gets there."""
@@ -386,7 +386,7 @@ class Evaluator:
     def gcd_contract(self, path, a, b):
         result = Val(ODD_GCD(a.bits, b.bits), z3.Or(a.poison, b.poison))
         g = result.bits
-        path.cond += [z3.Extract(0, 0, g) == 1, z3.URem(a.bits, g) == 0, z3.URem(b.bits, g) == 0]
+        path.cond += [z3.Extract(0, 0, g) == 1]
         path.assumed.append(result)
         return result
 

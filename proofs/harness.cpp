@@ -6,8 +6,11 @@
 // prove.py compiles this file with RAC_PROOF_NAMESPACES defined as a list of
 // using-directives for the named namespaces Rac.cpp opens, so that the pieces
 // are found whichever namespace holds them.
-#include "../Rac.cpp"
+#include "../Rac.cpp"  // NOLINT(bugprone-suspicious-include): what the proofs read
 
+#ifndef RAC_PROOF_NAMESPACES
+#define RAC_PROOF_NAMESPACES
+#endif
 RAC_PROOF_NAMESPACES
 
 extern "C" {

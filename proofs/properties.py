@@ -13,7 +13,7 @@ import time
 import z3
 
 import x86asm
-from evaluator import ODD_GCD, Evaluator, Refused, Val
+from evaluator import ODD_GCD, Evaluator, Refused, Val, ctz
 
 INT_MAX = 2147483647
 # The largest magnitude the operators hand to the reduction: 2 * (2^31 - 1)^2.
@@ -436,6 +436,20 @@ def abstract_divisions(goal):
     return z3.substitute(goal, *pairs) if pairs else goal
 
 
+def _counted(module, values):
+    """Instances of count-trailing-zeros on this module, for the values
+    given: the IR's count of each, where it is not 0, is the reference
+    count. The IR inlined elsewhere builds the same terms from the same
+    instructions, and z3 then needs no second proof of the count."""
+    evaluator = _evaluator(module, 'proof_countTrailingZeros')
+    facts = []
+    for value in values:
+        for outcome in evaluator.run([Val(value)]):
+            count = z3.ZeroExt(value.size() - 32, outcome.value.bits)
+            facts.append(z3.Implies(z3.And(value != 0, outcome.cond), count == ctz(value)))
+    return z3.And(facts)
+
+
 def reduced(module, config, timeout_ms):
     """reduced(sz, n), for every pair the operators can form (n not 0, both
     at most 2 * (2^31 - 1)^2 in magnitude), divides both by the divisor the
@@ -448,15 +462,17 @@ def reduced(module, config, timeout_ms):
     the exact one); on 32-bit targets it is the product with the inverse,
     which this property does not cover."""
     if not config.wide_division:
-        raise Refused('not covered on 32-bit targets: the quotients are products '
-                      'with the inverse, see exact-quotients')
-    sz, n, sz_twos, n_twos = (_bits(name, 64) for name in ('sz', 'n', 'szTwos', 'nTwos'))
+        raise Refused('the quotients are products with the inverse')
+    sz, n = _bits('sz', 64), _bits('n', 64)
     bound = z3.BitVecVal(LARGEST_FORMED, 64)
     pre = z3.And(n != 0, sz >= -bound, sz <= bound, n >= -bound, n <= bound)
     outcomes = _evaluator(module, 'proof_reduced', summarise=True).run([Val(sz), Val(n)],
                                                                        cond=[pre])
     magnitude = lambda v: z3.If(v < 0, -v, v)
 
+    # The trailing zeros by the reference count, which are those of the
+    # magnitudes too (a lemma proved below).
+    sz_twos, n_twos = ctz(sz), ctz(n)
     sz_odd, n_odd = z3.LShR(magnitude(sz), sz_twos), z3.LShR(magnitude(n), n_twos)
     g = z3.If(sz == 0, z3.BitVecVal(1, 64), ODD_GCD(sz_odd, n_odd))
     shift = z3.If(sz == 0, z3.BitVecVal(0, 64), z3.If(z3.ULT(sz_twos, n_twos), sz_twos, n_twos))
@@ -480,10 +496,12 @@ def reduced(module, config, timeout_ms):
         return z3.And(z3.Not(too_large), low == part(sz_quotient, sz),
                       high == part(n_quotient, n), low != least, high != least)
 
-    counted = z3.Implies(sz != 0, z3.And(is_ctz(magnitude(sz), sz_twos),
-                                         is_ctz(magnitude(n), n_twos)))
-    goal = z3.And(pre, counted, gcd_facts, failing(outcomes, ok))
-    return check('reduced', abstract_divisions(goal), [sz, n], timeout_ms)
+    same_count = z3.And(ctz(sz) == ctz(magnitude(sz)), ctz(n) == ctz(magnitude(n)))
+    lemma = check('a magnitude has the trailing zeros of its value', z3.Not(same_count), [sz, n],
+                  timeout_ms)
+    goal = z3.And(pre, same_count, gcd_facts, _counted(module, [sz, n, magnitude(sz), magnitude(n)]),
+                  failing(outcomes, ok))
+    return combine([lemma, check('reduced', abstract_divisions(goal), [sz, n], timeout_ms)])
 
 
 PROPERTIES = {
