@@ -163,10 +163,10 @@ def _bool(cond):
 
 
 class Evaluator:
-    """Evaluates one function of a module. contracts maps the text of a known
-    inline assembly statement to a function that models it, and summarise
-    says whether a loop met on a path is replaced by the contract of the gcd
-    loop (see _summarise_loop) or refused."""
+    """Evaluates one function of a module. asm_models maps the text of a
+    known inline assembly statement to a function that models it, and
+    summarise_loops says whether a loop met on a path is replaced by the
+    contract of the gcd loop (see _summarise_loop) or refused."""
 
     def __init__(self, module, function, asm_models=None, summarise_loops=False):
         self.module = module
@@ -251,7 +251,8 @@ class Evaluator:
             if not self.summarise_loops:
                 raise Refused('a loop at %s where none is expected' % target)
             self._summarise_loop(new, target, path.block, phis)
-            return self._enter_after_loop(new, stop_at, work, outcomes)
+            work.append(new)
+            return
         new.env.update(phis)
         new.skip_phis = True
         work.append(new)
@@ -390,9 +391,6 @@ class Evaluator:
         path.assumed.append(result)
         return result
 
-    def _enter_after_loop(self, path, stop_at, work, outcomes):
-        work.append(path)
-
 
 # --- the instructions -------------------------------------------------------
 
@@ -461,9 +459,9 @@ def _extended_from(v, signed):
 
 def _wraps(op, x, y, signed, wide, f):
     """When op on x and y leaves the range of their width. A product of two
-    values extended from widths that sum to at most the width (less one
-    when signed... the sum of the magnitudes' bits) cannot wrap, which saves
-    z3 a double-width multiplier; otherwise z3's own overflow tests tell."""
+    values extended (both signed or both unsigned) from widths that sum to
+    at most the width cannot wrap, which saves z3 a double-width multiplier;
+    otherwise z3's own overflow tests tell."""
     width = x.size()
     if op == 'mul':
         if _extended_from(x, signed) + _extended_from(y, signed) <= width:

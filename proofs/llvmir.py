@@ -7,7 +7,7 @@ refused there by name."""
 
 import re
 
-_DEFINE = re.compile(r'^define [^@]*@("?[^"(]+"?)\((.*)\)[^)]*\{$')
+_DEFINE = re.compile(r'^define [^@]*@("?[^"(]+"?)\((.*)\{$')
 _LABEL = re.compile(r'^([\w.$-]+):(\s|$)')
 _ASSIGN = re.compile(r'^(%[\w.$-]+) = (.*)$')
 _GLOBAL = re.compile(r'^(@[\w.$-]+) = (.*)$')
@@ -119,6 +119,16 @@ def _strip_metadata(text):
     return text.strip()
 
 
+def _balanced(text):
+    """text up to the parenthesis that closes the one before it."""
+    depth = 1
+    for i, ch in enumerate(text):
+        depth += {'(': 1, ')': -1}.get(ch, 0)
+        if depth == 0:
+            return text[:i]
+    raise ValueError('unbalanced parameters: ' + text)
+
+
 def _params(text):
     params = []
     for part in split_top(text):
@@ -135,7 +145,8 @@ def parse(text):
         if function is None:
             match = _DEFINE.match(line)
             if match:
-                function = Function(match.group(1).strip('"'), _params(match.group(2)))
+                function = Function(match.group(1).strip('"'),
+                                    _params(_balanced(match.group(2))))
                 block = None
                 continue
             match = _GLOBAL.match(line)

@@ -91,11 +91,12 @@ def newton_inverse(d):
 
 
 def _value_text(model, var):
+    """name=value, and the value as signed beside it when its top bit is set."""
     value = model.eval(var, model_completion=True).as_long()
     width = var.size()
-    signed = value - (1 << width) if value >> (width - 1) else value
-    return '%s=%d' % (str(var).split('_')[-1] if '_' in str(var) else str(var),
-                      signed if signed < 0 else value)
+    if value >> (width - 1):
+        return '%s=%d (%d)' % (var, value, value - (1 << width))
+    return '%s=%d' % (var, value)
 
 
 def _extension(term):
