@@ -66,16 +66,20 @@ def condition_probe(source):
     """Rac.cpp's preprocessor lines alone, with a line after each condition's
     opening that says which branch is taken, so that preprocessing it tells
     which branch each compiler takes."""
-    lines, conditions = ['#include <cstdint>'], []
-    joined = source.replace('\\\n', ' ')
-    for line in joined.splitlines():
+    lines, conditions, logical = ['#include <cstdint>'], [], []
+    for number, raw in enumerate(source.splitlines(), 1):
+        if raw.endswith('\\'):  # a directive continued on the next line
+            logical.append(raw[:-1])
+            continue
+        line, first = ' '.join(logical + [raw]), number - len(logical)
+        logical = []
         stripped = line.strip()
         directive = re.match(r'#\s*(if|ifdef|ifndef|elif|else|endif|define|undef)\b', stripped)
         if not directive:
             continue
         lines.append(stripped)
         if directive.group(1) in ('if', 'ifdef', 'ifndef', 'elif', 'else'):
-            conditions.append(' '.join(stripped.split()))
+            conditions.append('line %d: %s' % (first, ' '.join(stripped.split())))
             lines.append('rac_branch_taken %d' % (len(conditions) - 1))
     return '\n'.join(lines) + '\n', conditions
 
