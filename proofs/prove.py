@@ -57,9 +57,14 @@ def configurations():
 
 
 def namespaces(source):
-    """using-directives for the named namespaces that Rac.cpp opens."""
+    """using-directives for the named namespaces that Rac.cpp opens. A
+    namespace whose name is one of Rac.cpp's macros is left out: the macro
+    names the namespace of a build (empty, an anonymous namespace, in the
+    library's build proved here) and is undefined where this file reads."""
     names = re.findall(r'^\s*namespace\s+([A-Za-z_][\w:]*)\s*\{', source, re.M)
-    return ' '.join('using namespace %s;' % name for name in dict.fromkeys(names))
+    macros = set(re.findall(r'^\s*#\s*define\s+([A-Za-z_]\w*)', source, re.M))
+    return ' '.join('using namespace %s;' % name for name in dict.fromkeys(names)
+                    if name not in macros)
 
 
 def condition_probe(source):
