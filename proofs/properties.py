@@ -107,19 +107,26 @@ def _extension(term):
     return None
 
 
-def abstract_products(goal):
-    """goal with each product of two extended values (a product of parts)
-    replaced by a variable of its own that holds only the product's range:
-    the same variable for a * b and b * a. A goal without a model then has
-    none before either, and z3 is spared reasoning about multipliers where
-    only the range counts."""
-    products, seen, work = {}, set(), [goal]
+def subterms(goal):
+    """Every distinct subterm of goal, goal itself among them, each once."""
+    seen, work = set(), [goal]
     while work:
         term = work.pop()
         if term.get_id() in seen:
             continue
         seen.add(term.get_id())
         work.extend(term.children())
+        yield term
+
+
+def abstract_products(goal):
+    """goal with each product of two extended values (a product of parts)
+    replaced by a variable of its own that holds only the product's range:
+    the same variable for a * b and b * a. A goal without a model then has
+    none before either, and z3 is spared reasoning about multipliers where
+    only the range counts."""
+    products = {}
+    for term in subterms(goal):
         if not z3.is_app_of(term, z3.Z3_OP_BMUL) or term.num_args() != 2:
             continue
         left, right = _extension(term.arg(0)), _extension(term.arg(1))
@@ -424,13 +431,8 @@ def abstract_divisions(goal):
     of them, which is all a property needs that only passes quotients on.
     A goal without a model then had none before either."""
     quotient = z3.Function('quotient', z3.BitVecSort(64), z3.BitVecSort(64), z3.BitVecSort(64))
-    pairs, seen, work = [], set(), [goal]
-    while work:
-        term = work.pop()
-        if term.get_id() in seen:
-            continue
-        seen.add(term.get_id())
-        work.extend(term.children())
+    pairs = []
+    for term in subterms(goal):
         if (z3.is_app_of(term, z3.Z3_OP_BUDIV) or z3.is_app_of(term, z3.Z3_OP_BUDIV_I)) and \
                 not z3.is_bv_value(term.arg(1)) and term.size() == 64:
             pairs.append((term, quotient(term.arg(0), term.arg(1))))
