@@ -133,3 +133,17 @@ compile_through_ccache() {
 cross_workflow() {
   CMAKE_GENERATOR=Ninja cmake --workflow --preset "$1" --fresh
 }
+
+# Prints a line "RELEASE COMMIT" for each release whose CHANGELOG.md entry
+# names its commit ("Released as commit `ID`."), newest first.
+named_release_commits() {
+  awk '/^## \[/ { release = substr($2, 2, length($2) - 2) }
+  /^Released as commit `[^`]*`\.$/ { id = $4; gsub(/[`.]/, "", id); print release, id }' CHANGELOG.md
+}
+
+# Prints the version of each debian/changelog entry, newest first. The
+# checkout is at a release when the first is a plain version, and between
+# releases when it ends in +git.
+debian_versions() {
+  sed -n 's/^rac (\([^)]*\)).*/\1/p' debian/changelog
+}
