@@ -17,13 +17,23 @@ namespace model_check {
 
 // The first place where Rac and the model disagree on o, described, or ""
 // when they agree everywhere.
+//
+// Rac's constructor is a function of its two parts alone, and Kiir's flushes
+// and every operator construct a and b (in that order) before anything else.
+// So where constructing a or b raises, their outcomes on Rac are that first
+// error, already raised once by the construction's own comparison: they are
+// compared from it, without raising it again for each of them (exceptions
+// are the bulk of the check's time, the most under an emulator). Each is
+// still compared with the model's own answer.
 inline std::string firstMismatch(const Operands& o) {
   std::string mismatch;
-  const auto compare = [&](const std::string& what, const std::string& actual,
-                           const std::string& expected) {
+  // The label's parts are put together only for a disagreement.
+  const auto compare = [&](const std::string& actual, const std::string& expected,
+                           const auto&... label) {
     if (mismatch.empty() && actual != expected) {
       std::ostringstream text;
-      text << what << " on " << o << ": got \"" << actual << "\", expected \"" << expected << "\"";
+      (text << ... << label);
+      text << " on " << o << ": got \"" << actual << "\", expected \"" << expected << "\"";
       mismatch = text.str();
     }
   };
@@ -31,14 +41,20 @@ inline std::string firstMismatch(const Operands& o) {
     const char* name;
     int sz, n;
   } values[] = {{"a", o.aSz, o.aN}, {"b", o.bSz, o.bN}};
+  std::string constructionError;  // the first of a's and b's, if any
   for (const auto& v : values) {
-    compare(std::string("Rac(") + v.name + ")", constructed(v.sz, v.n),
-            exact_model::constructed(v.sz, v.n));
-    compare(std::string("Kiir's flushes for ") + v.name, kiirFlushes(v.sz, v.n),
-            exact_model::kiirFlushes(v.sz, v.n));
+    const std::string made = constructed(v.sz, v.n);
+    compare(made, exact_model::constructed(v.sz, v.n), "Rac(", v.name, ")");
+    const bool raises = isRaised(made);
+    compare(raises ? made : kiirFlushes(v.sz, v.n), exact_model::kiirFlushes(v.sz, v.n),
+            "Kiir's flushes for ", v.name);
+    if (raises && constructionError.empty()) {
+      constructionError = made;
+    }
   }
   for (const char op : kOperators) {
-    compare(std::string("operator") + op, outcome(o, op), exact_model::outcome(o, op));
+    compare(constructionError.empty() ? outcome(o, op) : constructionError,
+            exact_model::outcome(o, op), "operator", op);
   }
   const struct {
     const char* name;
@@ -47,8 +63,7 @@ inline std::string firstMismatch(const Operands& o) {
                {"a.sz, b.n", o.aSz, o.bN}, {"a.n, b.sz", o.aN, o.bSz},
                {"a.n, b.n", o.aN, o.bN},   {"b.sz, b.n", o.bSz, o.bN}};
   for (const auto& p : pairs) {
-    compare(std::string("lnko(") + p.name + ")", lnkoOutcome(p.x, p.y),
-            exact_model::lnkoOutcome(p.x, p.y));
+    compare(lnkoOutcome(p.x, p.y), exact_model::lnkoOutcome(p.x, p.y), "lnko(", p.name, ")");
   }
   return mismatch;
 }

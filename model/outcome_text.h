@@ -29,9 +29,14 @@ inline std::string raised(Rac::Kivetel k) {
   return "raises an unknown Kivetel";
 }
 
-// What action returns, or the error it raises.
+// Whether an outcome text is an error raised, as raised() writes it.
+inline bool isRaised(const std::string& outcome) { return outcome.rfind("raises ", 0) == 0; }
+
+// What action returns, or the error it raises. Out of line, so that the
+// frame that catches stays small: the unwinder searches a frame's call sites
+// one by one, for each error raised.
 template <class Action>
-std::string outcomeOf(Action action) {
+[[gnu::noinline]] std::string outcomeOf(Action action) {
   try {
     return action();
   } catch (Rac::Kivetel k) {
