@@ -127,6 +127,13 @@ compile_through_ccache() {
   export CCACHE_DIR=$PWD/build/ccache
 }
 
+# Runs workflow preset $1 (configured afresh) with the Ninja generator,
+# which compiles a target's files while the targets it links still compile;
+# make waits for those. The test step keeps the README's Make.
+ninja_workflow() {
+  CMAKE_GENERATOR=Ninja cmake --workflow --preset "$1" --fresh
+}
+
 # Runs the workflow preset of a cross build (configured afresh) with the
 # Ninja generator, which compiles a target's files while the targets it
 # links still compile (the tests beside GoogleTest); make waits for those.
