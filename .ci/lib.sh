@@ -134,13 +134,6 @@ ninja_workflow() {
   CMAKE_GENERATOR=Ninja cmake --workflow --preset "$1" --fresh
 }
 
-# Runs the workflow preset of a cross build (configured afresh) with the
-# Ninja generator, which compiles a target's files while the targets it
-# links still compile (the tests beside GoogleTest); make waits for those.
-cross_workflow() {
-  CMAKE_GENERATOR=Ninja cmake --workflow --preset "$1" --fresh
-}
-
 # Prints a line "RELEASE COMMIT" for each release whose CHANGELOG.md entry
 # names its commit ("Released as commit `ID`."), newest first.
 named_release_commits() {
