@@ -37,7 +37,7 @@
 // changes with compatible additions and changes of behaviour; PATCH with fixes
 // alone. CMake takes the project's version from these three macros.
 #define RAC_VERSION_MAJOR 1
-#define RAC_VERSION_MINOR 3
+#define RAC_VERSION_MINOR 4
 #define RAC_VERSION_PATCH 0
 
 // Marks what a shared librac exports: Rac (with the typeinfo of Kivetel, by
