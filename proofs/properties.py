@@ -299,6 +299,8 @@ def exact_quotients(module, config, timeout_ms):
                                  timeout_ms))
         else:
             results.append(newton_lemmas(name, outcomes, value, d, a, b, timeout_ms))
+        if results[-1].status != 'proved':
+            break  # refuted already: the second quotient would tell no more
     return combine(results)
 
 
