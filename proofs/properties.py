@@ -162,9 +162,13 @@ def check(name, goal, inputs, timeout_ms, cases=()):
     cases (conditions that together cover every input), z3 answers for each
     case on its own: smaller questions, which it answers faster."""
     goal = abstract_products(goal)
+    # z3's solver for bit-vectors answers a question of bit-vectors alone
+    # faster; it is not made for uninterpreted functions, and on reduced it
+    # gave no answer within minutes.
+    bits_alone = not _has_functions(goal)
     results = []
     for case in cases or [z3.BoolVal(True)]:
-        results.append(_check_case(name, z3.And(goal, case), inputs, timeout_ms))
+        results.append(_check_case(name, z3.And(goal, case), inputs, timeout_ms, bits_alone))
         if results[-1].status != 'proved':
             break
     return combine(results)
@@ -184,11 +188,8 @@ def _has_functions(goal):
                term.decl().kind() == z3.Z3_OP_UNINTERPRETED for term in subterms(goal))
 
 
-def _check_case(name, goal, inputs, timeout_ms):
-    # z3's solver for bit-vectors alone answers a goal of bit-vectors alone
-    # faster; it is not made for uninterpreted functions, and on reduced it
-    # gave no answer within minutes.
-    solver = z3.Solver() if _has_functions(goal) else z3.SolverFor('QF_BV')
+def _check_case(name, goal, inputs, timeout_ms, bits_alone):
+    solver = z3.SolverFor('QF_BV') if bits_alone else z3.Solver()
     solver.set('timeout', timeout_ms)
     solver.add(goal)
     started = time.monotonic()
