@@ -156,31 +156,6 @@ def abstract_products(goal):
     return z3.And(z3.substitute(goal, *pairs), *ranges)
 
 
-def check(name, goal, inputs, timeout_ms, cases=()):
-    """Proves that bad (the negation of the property with every undefined
-    behaviour) has no model; else names the counterexample's inputs. With
-    cases (conditions that together cover every input), z3 answers for each
-    case on its own: smaller questions, which it answers faster."""
-    goal = abstract_products(goal)
-    # z3's solver for bit-vectors answers a question of bit-vectors alone
-    # faster; it is not made for uninterpreted functions, and on reduced it
-    # gave no answer within minutes.
-    bits_alone = not _has_functions(goal)
-    results = []
-    for case in cases or [z3.BoolVal(True)]:
-        results.append(_check_case(name, z3.And(goal, case), inputs, timeout_ms, bits_alone))
-        if results[-1].status != 'proved':
-            break
-    return combine(results)
-
-
-def sign_cases(first, second):
-    """The four conditions of the signs of two values, which cover every
-    pair."""
-    return [z3.And(first_sign, second_sign) for first_sign in (first < 0, first >= 0)
-            for second_sign in (second < 0, second >= 0)]
-
-
 def _has_functions(goal):
     """Whether goal applies an uninterpreted function (the gcd's, a
     quotient's)."""
@@ -188,8 +163,14 @@ def _has_functions(goal):
                term.decl().kind() == z3.Z3_OP_UNINTERPRETED for term in subterms(goal))
 
 
-def _check_case(name, goal, inputs, timeout_ms, bits_alone):
-    solver = z3.SolverFor('QF_BV') if bits_alone else z3.Solver()
+def check(name, goal, inputs, timeout_ms):
+    """Proves that bad (the negation of the property with every undefined
+    behaviour) has no model; else names the counterexample's inputs."""
+    goal = abstract_products(goal)
+    # z3's solver for bit-vectors answers most questions of bit-vectors
+    # alone faster; it is not made for uninterpreted functions, and on
+    # reduced it gave no answer within minutes.
+    solver = z3.Solver() if _has_functions(goal) else z3.SolverFor('QF_BV')
     solver.set('timeout', timeout_ms)
     solver.add(goal)
     started = time.monotonic()
@@ -536,8 +517,7 @@ def reduced(module, config, timeout_ms):
                   timeout_ms)
     goal = z3.And(pre, same_count, gcd_facts, _counted(module, [sz, n, magnitude(sz), magnitude(n)]),
                   failing(outcomes, ok))
-    return combine([lemma, check('reduced', abstract_divisions(goal), [sz, n], timeout_ms,
-                                 sign_cases(sz, n))])
+    return combine([lemma, check('reduced', abstract_divisions(goal), [sz, n], timeout_ms)])
 
 
 PROPERTIES = {
