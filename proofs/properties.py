@@ -156,12 +156,23 @@ def abstract_products(goal):
     return z3.And(z3.substitute(goal, *pairs), *ranges)
 
 
+def _has_functions(goal):
+    """Whether goal applies an uninterpreted function (the gcd's, a
+    quotient's)."""
+    return any(z3.is_app(term) and term.num_args() > 0 and
+               term.decl().kind() == z3.Z3_OP_UNINTERPRETED for term in subterms(goal))
+
+
 def check(name, goal, inputs, timeout_ms):
     """Proves that bad (the negation of the property with every undefined
     behaviour) has no model; else names the counterexample's inputs."""
-    solver = z3.Solver()
+    goal = abstract_products(goal)
+    # z3's solver for bit-vectors answers most questions of bit-vectors
+    # alone faster; it is not made for uninterpreted functions, and on
+    # reduced it gave no answer within minutes.
+    solver = z3.Solver() if _has_functions(goal) else z3.SolverFor('QF_BV')
     solver.set('timeout', timeout_ms)
-    solver.add(abstract_products(goal))
+    solver.add(goal)
     started = time.monotonic()
     answer = solver.check()
     seconds = time.monotonic() - started
@@ -270,6 +281,8 @@ def exact_quotients(module, config, timeout_ms):
                                  timeout_ms))
         else:
             results.append(newton_lemmas(name, outcomes, value, d, a, b, timeout_ms))
+        if results[-1].status != 'proved':
+            break  # refuted already: the second quotient would tell no more
     return combine(results)
 
 
