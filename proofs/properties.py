@@ -455,8 +455,10 @@ def abstract_divisions(goal):
 def _counted(module, values):
     """Instances of count-trailing-zeros on this module, for the values
     given: the IR's count of each, where it is not 0, is the reference
-    count. The IR inlined elsewhere builds the same terms from the same
-    instructions, and z3 then needs no second proof of the count."""
+    count. They help z3 where the IR inlined elsewhere builds the same
+    terms; where it orders an instruction's operands otherwise (x & (0 - x)
+    inlined, (0 - x) & x here, on x86-64-portable), z3 must first find the
+    two equal."""
     evaluator = _evaluator(module, 'proof_countTrailingZeros')
     facts = []
     for value in values:
