@@ -163,15 +163,18 @@ def _has_functions(goal):
                term.decl().kind() == z3.Z3_OP_UNINTERPRETED for term in subterms(goal))
 
 
-def check(name, goal, inputs, timeout_ms):
+def check(name, goal, inputs, step_limit):
     """Proves that bad (the negation of the property with every undefined
-    behaviour) has no model; else names the counterexample's inputs."""
+    behaviour) has no model; else names the counterexample's inputs. z3
+    gives up after step_limit of its own steps (its rlimit): a count, which
+    ends each question at the same point on any machine under any load,
+    where a time limit would end it earlier on a busy one."""
     goal = abstract_products(goal)
     # z3's solver for bit-vectors answers most questions of bit-vectors
     # alone faster; it is not made for uninterpreted functions, and on
     # reduced it gave no answer within minutes.
     solver = z3.Solver() if _has_functions(goal) else z3.SolverFor('QF_BV')
-    solver.set('timeout', timeout_ms)
+    solver.set('rlimit', step_limit)
     solver.add(goal)
     started = time.monotonic()
     answer = solver.check()
@@ -204,12 +207,12 @@ def _bits(name, width):
 # --- the properties ----------------------------------------------------------
 
 
-def count_trailing_zeros(module, config, timeout_ms):
+def count_trailing_zeros(module, config, step_limit):
     x = _bits('x', 64)
     outcomes = _evaluator(module, 'proof_countTrailingZeros').run([Val(x)])
     ok = lambda o: z3.And(o.kind == 'ret', is_ctz(x, o.value.bits))
     return check('countTrailingZeros', z3.And(x != 0, failing(outcomes, _kind(ok))), [x],
-                 timeout_ms)
+                 step_limit)
 
 
 def _kind(ok, kinds=('ret',)):
@@ -217,14 +220,14 @@ def _kind(ok, kinds=('ret',)):
     return lambda o: ok(o) if o.kind in kinds else z3.BoolVal(False)
 
 
-def magnitudes(module, config, timeout_ms):
+def magnitudes(module, config, step_limit):
     results = []
     for name, width in (('proof_magnitudeWide', 64), ('proof_magnitudePart', 32)):
         x = _bits('x', width)
         outcomes = _evaluator(module, name).run([Val(x)])
         ok = lambda o: z3.ZeroExt(1, o.value.bits) == absolute(x, width)
         results.append(check('magnitude(%d bits)' % width, failing(outcomes, _kind(ok)), [x],
-                             timeout_ms))
+                             step_limit))
     return combine(results)
 
 
@@ -237,15 +240,15 @@ def combine(results):
     return Result('proved', '', seconds)
 
 
-def binary_gcd_twos(module, config, timeout_ms):
+def binary_gcd_twos(module, config, step_limit):
     a, b = _bits('a', 64), _bits('b', 64)
     outcomes = _evaluator(module, 'proof_binaryGcdTwos', summarise=True).run([Val(a), Val(b)])
     ok = lambda o: is_ctz(a | b, o.value.bits)
     return check('binaryGcd power of two', z3.And(a != 0, b != 0, failing(outcomes, _kind(ok))),
-                 [a, b], timeout_ms)
+                 [a, b], step_limit)
 
 
-def sign_of_difference(module, config, timeout_ms):
+def sign_of_difference(module, config, step_limit):
     sz, n, a_sz, a_n = (_bits(name, 32) for name in ('sz', 'n', 'aSz', 'aN'))
     outcomes = _evaluator(module, 'proof_signOfDifference').run(
         [Val(sz), Val(n), Val(a_sz), Val(a_n)])
@@ -263,10 +266,10 @@ def sign_of_difference(module, config, timeout_ms):
     flipped = z3.Xor(n < 0, a_n < 0)
     ok = lambda o: sign(o.value.bits) == z3.If(flipped, -sign(cross), sign(cross))
     return check('signOfDifference', z3.And(valid, failing(outcomes, _kind(ok))),
-                 [sz, n, a_sz, a_n], timeout_ms)
+                 [sz, n, a_sz, a_n], step_limit)
 
 
-def exact_quotients(module, config, timeout_ms):
+def exact_quotients(module, config, step_limit):
     """Each quotient is the exact one, for an odd divisor of both values.
     Where the IR divides, z3 reads it as it stands; where it multiplies by
     the Newton inverse (32-bit targets), see newton_lemmas."""
@@ -278,15 +281,15 @@ def exact_quotients(module, config, timeout_ms):
         if config.wide_division:
             ok = lambda o: o.value.bits == z3.UDiv(value, d)
             results.append(check(name, z3.And(pre, failing(outcomes, _kind(ok))), [a, b, d],
-                                 timeout_ms))
+                                 step_limit))
         else:
-            results.append(newton_lemmas(name, outcomes, value, d, a, b, timeout_ms))
+            results.append(newton_lemmas(name, outcomes, value, d, a, b, step_limit))
         if results[-1].status != 'proved':
             break  # refuted already: the second quotient would tell no more
     return combine(results)
 
 
-def newton_lemmas(name, outcomes, value, d, a, b, timeout_ms):
+def newton_lemmas(name, outcomes, value, d, a, b, step_limit):
     """The quotient by multiplying with the inverse, in four steps that z3
     each proves (one 64-bit product chain at once it does not): the IR's
     result is value * newton_inverse(d) with no undefined behaviour; a
@@ -297,25 +300,25 @@ def newton_lemmas(name, outcomes, value, d, a, b, timeout_ms):
     results = []
     ok = lambda o: o.value.bits == value * newton_inverse(d)
     results.append(check(name + ' is the product with the Newton inverse',
-                         z3.And(odd(d), failing(outcomes, _kind(ok))), [a, b, d], timeout_ms))
+                         z3.And(odd(d), failing(outcomes, _kind(ok))), [a, b, d], step_limit))
     x, e, q = _bits('x', 64), _bits('e', 64), _bits('q', 64)
     results.append(check('a Newton round squares the error',
                          z3.Not(1 - d * (x * (1 + (1 - d * x))) == (1 - d * x) * (1 - d * x)),
-                         [d, x], timeout_ms))
+                         [d, x], step_limit))
     start = (3 * d) ^ 2
     results.append(check('the start is right in 5 bits',
-                         z3.And(odd(d), z3.Extract(4, 0, 1 - d * start) != 0), [d], timeout_ms))
+                         z3.And(odd(d), z3.Extract(4, 0, 1 - d * start) != 0), [d], step_limit))
     e16 = e
     for _ in range(4):
         e16 = e16 * e16
     results.append(check('an error 0 mod 32 is 0 after four squarings',
-                         z3.And(z3.Extract(4, 0, e) == 0, e16 != 0), [e], timeout_ms))
+                         z3.And(z3.Extract(4, 0, e) == 0, e16 != 0), [e], step_limit))
     results.append(check('a product with the inverse is the exact quotient',
-                         z3.And(d * x == 1, (q * d) * x != q), [q, d, x], timeout_ms))
+                         z3.And(d * x == 1, (q * d) * x != q), [q, d, x], step_limit))
     return combine(results)
 
 
-def gcd_loop(module, config, timeout_ms):
+def gcd_loop(module, config, step_limit):
     """One pass of the gcd loop, by induction at its head: from any state of
     two odd values below 2^63 (and, for the C++ loop, which clang++ enters
     only when they differ, unequal), a pass either ends with a right result
@@ -328,8 +331,8 @@ def gcd_loop(module, config, timeout_ms):
         raise Refused('the IR has no function proof_oddGcd')
     found = x86asm.gcd_asm(function)
     if found:
-        return combine([_asm_gcd_loop(found, timeout_ms), _asm_gcd_call(module, timeout_ms)])
-    return _cpp_gcd_loop(module, function, timeout_ms)
+        return combine([_asm_gcd_loop(found, step_limit), _asm_gcd_call(module, step_limit)])
+    return _cpp_gcd_loop(module, function, step_limit)
 
 
 def _loop_shape(function):
@@ -360,7 +363,7 @@ def _pass_goal(a, b, r_or_state, twos, kind, unequal=True):
                   z3.ULT(new_a + new_b, a + b))
 
 
-def _cpp_gcd_loop(module, function, timeout_ms):
+def _cpp_gcd_loop(module, function, step_limit):
     header = _loop_shape(function)
     a0, b0, a, b, twos = (_bits(n, 64) for n in ('a0', 'b0', 'a', 'b', 'twos'))
     evaluator = _evaluator(module, 'proof_oddGcd')
@@ -369,7 +372,7 @@ def _cpp_gcd_loop(module, function, timeout_ms):
     entry_ok = lambda o: (exits_right(a0, b0, o.value.bits, twos) if o.kind == 'ret' else
                           z3.And(a0 != b0, z3.Not(z3.Or([v.poison for v in o.value.values()]))))
     results = [check('gcd loop entry', z3.And(gcd_state(a0, b0), failing(entry, entry_ok)),
-                     [a0, b0], timeout_ms)]
+                     [a0, b0], step_limit)]
     env = {name: Val(a0 if role == 'a' else b0) for name, role in zip(
         [p[1] for p in function.params], ('a', 'b'))}
     for name, expression in meaning.items():
@@ -388,7 +391,7 @@ def _cpp_gcd_loop(module, function, timeout_ms):
 
     pre = z3.And(gcd_state(a, b), a != b, gcd_state(a0, b0))
     results.append(check('gcd loop pass', z3.And(pre, failing(passes, pass_ok)), [a, b],
-                         timeout_ms))
+                         step_limit))
     return combine(results)
 
 
@@ -410,7 +413,7 @@ def _header_roles(entry, a0, b0):
     return roles, meaning
 
 
-def _asm_gcd_loop(found, timeout_ms):
+def _asm_gcd_loop(found, step_limit):
     text, constraints = found
     a, b, twos = (_bits(n, 64) for n in ('a', 'b', 'twos'))
     scratch = [_bits('scratch%d' % i, 64) for i in range(3)]
@@ -425,16 +428,16 @@ def _asm_gcd_loop(found, timeout_ms):
         else:
             goal = exits_right(a, b, after['$0'], twos)
         goals.append(z3.And(cond, z3.Not(goal)))
-    return check('gcd assembly pass', z3.And(gcd_state(a, b), z3.Or(goals)), [a, b], timeout_ms)
+    return check('gcd assembly pass', z3.And(gcd_state(a, b), z3.Or(goals)), [a, b], step_limit)
 
 
-def _asm_gcd_call(module, timeout_ms):
+def _asm_gcd_call(module, step_limit):
     """proof_oddGcd hands its inputs to the assembly as its first two
     operands and returns the first output, the loop's result."""
     a, b = _bits('a', 64), _bits('b', 64)
     outcomes = _evaluator(module, 'proof_oddGcd').run([Val(a), Val(b)])
     ok = lambda o: z3.And(len(o.assumed) == 1, o.value.bits == o.assumed[0].bits)
-    return check('gcd assembly call', failing(outcomes, _kind(ok)), [a, b], timeout_ms)
+    return check('gcd assembly call', failing(outcomes, _kind(ok)), [a, b], step_limit)
 
 
 def abstract_divisions(goal):
@@ -468,7 +471,7 @@ def _counted(module, values):
     return z3.And(facts)
 
 
-def reduced(module, config, timeout_ms):
+def reduced(module, config, step_limit):
     """reduced(sz, n), for every pair the operators can form (n not 0, both
     at most 2 * (2^31 - 1)^2 in magnitude), divides both by the divisor the
     gcd gives, 2^t * g (t the trailing zeros both have, g the odd gcd the
@@ -516,10 +519,10 @@ def reduced(module, config, timeout_ms):
 
     same_count = z3.And(ctz(sz) == ctz(magnitude(sz)), ctz(n) == ctz(magnitude(n)))
     lemma = check('a magnitude has the trailing zeros of its value', z3.Not(same_count), [sz, n],
-                  timeout_ms)
+                  step_limit)
     goal = z3.And(pre, same_count, gcd_facts, _counted(module, [sz, n, magnitude(sz), magnitude(n)]),
                   failing(outcomes, ok))
-    return combine([lemma, check('reduced', abstract_divisions(goal), [sz, n], timeout_ms)])
+    return combine([lemma, check('reduced', abstract_divisions(goal), [sz, n], step_limit)])
 
 
 PROPERTIES = {

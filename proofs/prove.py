@@ -32,7 +32,11 @@ import properties  # noqa: E402
 from evaluator import Refused  # noqa: E402
 
 PORTABLE = ['-DRAC_PORTABLE_CTZ', '-DRAC_PORTABLE_GCD', '-DRAC_PORTABLE_SELECT']
-TIMEOUT_MS = 240000
+# How many of its own steps z3 may take on one question (its rlimit): more
+# than three times what the longest proof here takes (61 million), about
+# four minutes of z3 on one core of an AMD Zen 1. A count, not a time, so
+# that a busy machine ends no question sooner.
+STEP_LIMIT = 200000000
 
 
 class Config:
@@ -149,7 +153,7 @@ def prove_one(job):
     config.wide_division = pointer_bits(text) > 32
     started = time.monotonic()
     try:
-        result = properties.PROPERTIES[name](llvmir.parse(text), config, TIMEOUT_MS)
+        result = properties.PROPERTIES[name](llvmir.parse(text), config, STEP_LIMIT)
     except Refused as refused:
         result = properties.Result('refused', str(refused))
     if result.status != 'proved' and (name, config.name) in NOT_COVERED:
