@@ -33,10 +33,11 @@ from evaluator import Refused  # noqa: E402
 
 PORTABLE = ['-DRAC_PORTABLE_CTZ', '-DRAC_PORTABLE_GCD', '-DRAC_PORTABLE_SELECT']
 # How many of its own steps z3 may take on one question (its rlimit): more
-# than three times what the longest proof here takes (61 million), about
-# four minutes of z3 on one core of an AMD Zen 1. A count, not a time, so
-# that a busy machine ends no question sooner.
-STEP_LIMIT = 200000000
+# than three times what the longest proof here takes (71 million, reduced
+# on x86-64-portable), about three and a half minutes of z3 on one core of
+# an AMD Zen 1. A count, not a time, so that a busy machine ends no
+# question sooner.
+STEP_LIMIT = 250000000
 
 
 class Config:
@@ -151,6 +152,7 @@ def prove_one(job):
     with open(ir_path) as f:
         text = f.read()
     config.wide_division = pointer_bits(text) > 32
+    properties.keep_answers_in(os.path.dirname(ir_path))
     started = time.monotonic()
     try:
         result = properties.PROPERTIES[name](llvmir.parse(text), config, STEP_LIMIT)
