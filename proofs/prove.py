@@ -15,6 +15,7 @@ is proved."""
 
 import argparse
 import concurrent.futures
+import multiprocessing
 import os
 import re
 import subprocess
@@ -163,6 +164,17 @@ def prove_one(job):
     return config.name, name, result.status, result.detail, time.monotonic() - started
 
 
+def fresh_process_pool(jobs):
+    """A pool of jobs processes that runs each task in a process of its own,
+    forked from one that has imported these modules and done nothing else:
+    the z3 terms of a task are then the same whichever tasks ran before it,
+    and so are the steps z3 takes on its questions."""
+    context = multiprocessing.get_context('forkserver')
+    context.set_forkserver_preload(['__main__', 'z3', 'llvmir', 'properties'])
+    return concurrent.futures.ProcessPoolExecutor(jobs, mp_context=context,
+                                                  max_tasks_per_child=1)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--source', default=ROOT)
@@ -177,7 +189,7 @@ def main():
     names = args.properties.split(',') if args.properties else list(properties.PROPERTIES)
     failed = 0
     with tempfile.TemporaryDirectory(prefix='rac-proofs.') as scratch, \
-            concurrent.futures.ProcessPoolExecutor(args.jobs) as pool:
+            fresh_process_pool(args.jobs) as pool:
         compiled = pool.map(compile_ir, configs, [args.source] * len(configs),
                             [scratch] * len(configs))
         jobs = []
