@@ -14,7 +14,6 @@ one line per configuration and property and exits non-zero unless every one
 is proved."""
 
 import argparse
-import concurrent.futures
 import multiprocessing
 import os
 import re
@@ -166,13 +165,10 @@ def prove_one(job):
 
 def fresh_process_pool(jobs):
     """A pool of jobs processes that runs each task in a process of its own,
-    forked from one that has imported these modules and done nothing else:
-    the z3 terms of a task are then the same whichever tasks ran before it,
-    and so are the steps z3 takes on its questions."""
-    context = multiprocessing.get_context('forkserver')
-    context.set_forkserver_preload(['__main__', 'z3', 'llvmir', 'properties'])
-    return concurrent.futures.ProcessPoolExecutor(jobs, mp_context=context,
-                                                  max_tasks_per_child=1)
+    forked from this one, which builds no z3 terms: the z3 terms of a task
+    are then the same whichever tasks ran before it, and so are the steps
+    z3 takes on its questions."""
+    return multiprocessing.get_context('fork').Pool(jobs, maxtasksperchild=1)
 
 
 def main():
@@ -190,8 +186,8 @@ def main():
     failed = 0
     with tempfile.TemporaryDirectory(prefix='rac-proofs.') as scratch, \
             fresh_process_pool(args.jobs) as pool:
-        compiled = pool.map(compile_ir, configs, [args.source] * len(configs),
-                            [scratch] * len(configs))
+        compiled = pool.starmap(compile_ir, [(config, args.source, scratch)
+                                             for config in configs], chunksize=1)
         jobs = []
         for config, (ir_path, problem) in zip(configs, compiled):
             if problem:
@@ -201,7 +197,8 @@ def main():
             jobs += [(config, ir_path, name) for name in names]
         # The slowest first, so that the pool's cores stay busy to the end.
         jobs.sort(key=lambda job: {'reduced': 0, 'gcd-loop': 1}.get(job[2], 2))
-        for config_name, name, status, detail, seconds in pool.map(prove_one, jobs):
+        answers = pool.imap(prove_one, jobs, chunksize=1)
+        for config_name, name, status, detail, seconds in answers:
             print('%-16s %-22s %-8s %6.1f s %s' % (config_name, name, status, seconds, detail))
             sys.stdout.flush()
             if status not in ('proved', 'not covered'):

@@ -79,7 +79,8 @@ def main():
     failed = 0
     with tempfile.TemporaryDirectory(prefix='rac-proofs-self-test.') as scratch, \
             prove.fresh_process_pool(args.jobs) as pool:
-        for refuted, line in pool.map(try_fault, [(fault, scratch) for fault in FAULTS]):
+        for refuted, line in pool.imap(try_fault, [(fault, scratch) for fault in FAULTS],
+                                      chunksize=1):
             print(('refuted  ' if refuted else 'MISSED   ') + line)
             failed += not refuted
     if failed:
