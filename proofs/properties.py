@@ -8,6 +8,10 @@ A property is proved when z3 finds no input that meets its preconditions and
 gives a wrong result, a poison result or undefined behaviour on some path;
 otherwise the input it finds is the counterexample."""
 
+import fcntl
+import hashlib
+import json
+import os
 import time
 
 import z3
@@ -163,19 +167,67 @@ def _has_functions(goal):
                term.decl().kind() == z3.Z3_OP_UNINTERPRETED for term in subterms(goal))
 
 
+# Where check() keeps the answers of one run (None: nowhere), see
+# keep_answers_in.
+_answers = {'directory': None}
+
+
+def keep_answers_in(directory):
+    """Has check() keep each answer in directory and answer a question found
+    there from it: the processes of one run that share the directory ask z3
+    each question once, though configurations whose IR is the same give the
+    same questions."""
+    _answers['directory'] = directory
+
+
+def _answered_once(key, ask):
+    """ask()'s Result for the question named key, from the directory of
+    answers when some process has answered it already. A lock on the key
+    makes a process that asks while another is answering wait for that
+    answer instead of asking z3 too."""
+    directory = _answers['directory']
+    if directory is None:
+        return ask()
+    path = os.path.join(directory, 'answer-' + key)
+    with open(path + '.lock', 'a') as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if os.path.exists(path):
+            with open(path) as kept:
+                status, detail = json.load(kept)
+            return Result(status, detail)
+        result = ask()
+        with open(path, 'w') as kept:
+            json.dump([result.status, result.detail], kept)
+        return result
+
+
 def check(name, goal, inputs, step_limit):
     """Proves that bad (the negation of the property with every undefined
     behaviour) has no model; else names the counterexample's inputs. z3
     gives up after step_limit of its own steps (its rlimit): a count, which
     ends each question at the same point on any machine under any load,
     where a time limit would end it earlier on a busy one."""
-    goal = abstract_products(goal)
+    # In a context of its own z3 numbers the goal's terms in the goal's own
+    # order, so that the question's text, and the steps z3 takes to answer
+    # it, do not depend on what the process built before.
+    context = z3.Context()
+    goal = abstract_products(goal).translate(context)
+    inputs = [v.translate(context) for v in inputs]
     # z3's solver for bit-vectors answers most questions of bit-vectors
     # alone faster; it is not made for uninterpreted functions, and on
     # reduced it gave no answer within minutes.
-    solver = z3.Solver() if _has_functions(goal) else z3.SolverFor('QF_BV')
+    if _has_functions(goal):
+        solver = z3.Solver(ctx=context)
+    else:
+        solver = z3.SolverFor('QF_BV', ctx=context)
     solver.set('rlimit', step_limit)
     solver.add(goal)
+    question = repr((name, [str(v) for v in inputs], step_limit, solver.to_smt2()))
+    key = hashlib.sha256(question.encode()).hexdigest()
+    return _answered_once(key, lambda: _answer(solver, name, inputs))
+
+
+def _answer(solver, name, inputs):
     started = time.monotonic()
     answer = solver.check()
     seconds = time.monotonic() - started

@@ -14,7 +14,7 @@ one line per configuration and property and exits non-zero unless every one
 is proved."""
 
 import argparse
-import concurrent.futures
+import multiprocessing
 import os
 import re
 import subprocess
@@ -33,10 +33,11 @@ from evaluator import Refused  # noqa: E402
 
 PORTABLE = ['-DRAC_PORTABLE_CTZ', '-DRAC_PORTABLE_GCD', '-DRAC_PORTABLE_SELECT']
 # How many of its own steps z3 may take on one question (its rlimit): more
-# than three times what the longest proof here takes (61 million), about
-# four minutes of z3 on one core of an AMD Zen 1. A count, not a time, so
-# that a busy machine ends no question sooner.
-STEP_LIMIT = 200000000
+# than three times what the longest proof here takes (71 million, reduced
+# on x86-64-portable), about three and a half minutes of z3 on one core of
+# an AMD Zen 1. A count, not a time, so that a busy machine ends no
+# question sooner.
+STEP_LIMIT = 250000000
 
 
 class Config:
@@ -151,6 +152,7 @@ def prove_one(job):
     with open(ir_path) as f:
         text = f.read()
     config.wide_division = pointer_bits(text) > 32
+    properties.keep_answers_in(os.path.dirname(ir_path))
     started = time.monotonic()
     try:
         result = properties.PROPERTIES[name](llvmir.parse(text), config, STEP_LIMIT)
@@ -159,6 +161,14 @@ def prove_one(job):
     if result.status != 'proved' and (name, config.name) in NOT_COVERED:
         result = properties.Result('not covered', NOT_COVERED[name, config.name])
     return config.name, name, result.status, result.detail, time.monotonic() - started
+
+
+def fresh_process_pool(jobs):
+    """A pool of jobs processes that runs each task in a process of its own,
+    forked from this one, which builds no z3 terms: the z3 terms of a task
+    are then the same whichever tasks ran before it, and so are the steps
+    z3 takes on its questions."""
+    return multiprocessing.get_context('fork').Pool(jobs, maxtasksperchild=1)
 
 
 def main():
@@ -175,9 +185,9 @@ def main():
     names = args.properties.split(',') if args.properties else list(properties.PROPERTIES)
     failed = 0
     with tempfile.TemporaryDirectory(prefix='rac-proofs.') as scratch, \
-            concurrent.futures.ProcessPoolExecutor(args.jobs) as pool:
-        compiled = pool.map(compile_ir, configs, [args.source] * len(configs),
-                            [scratch] * len(configs))
+            fresh_process_pool(args.jobs) as pool:
+        compiled = pool.starmap(compile_ir, [(config, args.source, scratch)
+                                             for config in configs], chunksize=1)
         jobs = []
         for config, (ir_path, problem) in zip(configs, compiled):
             if problem:
@@ -187,7 +197,8 @@ def main():
             jobs += [(config, ir_path, name) for name in names]
         # The slowest first, so that the pool's cores stay busy to the end.
         jobs.sort(key=lambda job: {'reduced': 0, 'gcd-loop': 1}.get(job[2], 2))
-        for config_name, name, status, detail, seconds in pool.map(prove_one, jobs):
+        answers = pool.imap(prove_one, jobs, chunksize=1)
+        for config_name, name, status, detail, seconds in answers:
             print('%-16s %-22s %-8s %6.1f s %s' % (config_name, name, status, seconds, detail))
             sys.stdout.flush()
             if status not in ('proved', 'not covered'):

@@ -9,7 +9,6 @@ longer in Rac.cpp fails this test too, naming it, until it is planted anew.
   proofs/self_test.py [--jobs N]"""
 
 import argparse
-import concurrent.futures
 import os
 import shutil
 import sys
@@ -79,8 +78,9 @@ def main():
     args = parser.parse_args()
     failed = 0
     with tempfile.TemporaryDirectory(prefix='rac-proofs-self-test.') as scratch, \
-            concurrent.futures.ProcessPoolExecutor(args.jobs) as pool:
-        for refuted, line in pool.map(try_fault, [(fault, scratch) for fault in FAULTS]):
+            prove.fresh_process_pool(args.jobs) as pool:
+        for refuted, line in pool.imap(try_fault, [(fault, scratch) for fault in FAULTS],
+                                      chunksize=1):
             print(('refuted  ' if refuted else 'MISSED   ') + line)
             failed += not refuted
     if failed:
