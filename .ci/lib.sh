@@ -130,6 +130,13 @@ compile_through_ccache() {
   export CCACHE_DIR=$PWD/build/ccache CCACHE_BASEDIR=$PWD
 }
 
+# Has the Windows builds that follow copy their wine prefixes from one made
+# once in build/wine-prefix, which every step shares, run after run
+# (cmake/toolchains/common/wine-prefix).
+copy_wine_prefix() {
+  export RAC_WINE_PREFIX_TEMPLATE=$PWD/build/wine-prefix
+}
+
 # Runs workflow preset $1 (configured afresh) with the Ninja generator,
 # which compiles a target's files while the targets it links still compile;
 # make waits for those. The test step keeps the README's Make.

@@ -3,7 +3,7 @@
 # has std::thread), run under wine through common/wine-run in a wine prefix
 # of the build folder's own (made once, by the build's target
 # rac-wine-prefix, before the tests run), whose one wineserver the tests of
-# a ctest run share (common/wine-session).
+# a ctest run share (common/wine-prefix).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
