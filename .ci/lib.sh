@@ -137,12 +137,23 @@ copy_wine_prefix() {
   export RAC_WINE_PREFIX_TEMPLATE=$PWD/build/wine-prefix
 }
 
-# Runs workflow preset $1 (configured afresh) with the Ninja generator,
-# which compiles a target's files while the targets it links still compile;
-# make waits for those. The test step keeps the README's Make.
+# Runs the steps of workflow preset $1 with the Ninja generator, which
+# compiles a target's files while the targets it links still compile (make
+# waits for those): its configure preset afresh, with the remaining
+# arguments, then its build and test presets. The test step keeps the
+# README's Make.
 ninja_workflow() {
-  CMAKE_GENERATOR=Ninja cmake --workflow --preset "$1" --fresh
+  local preset=$1
+  shift
+  CMAKE_GENERATOR=Ninja cmake --preset "$preset" --fresh "$@"
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
 }
+
+# Configure arguments for a Debug build whose debugging information nothing
+# reads: without -g, which costs g++ a fifth of such a build's compile time;
+# g++ and clang++ compile the same code with it or without it.
+without_debug_info=(-DCMAKE_CXX_FLAGS_DEBUG=-O0)
 
 # Prints a line "RELEASE COMMIT" for each release whose CHANGELOG.md entry
 # names its commit ("Released as commit `ID`."), newest first.

@@ -2,7 +2,7 @@
 // Runs one of the project's programs through the system's command processor,
 // as a user would, and gives back what it wrote to standard output, byte for
 // byte, and its exit status: the POSIX shell, or cmd on Windows. In a cross
-// build the program runs under the emulator RAC_EMULATOR names.
+// build with an emulator the program runs under the one RAC_EMULATOR names.
 #ifndef RAC_TESTS_SUPPORT_PROGRAM_RUN_H
 #define RAC_TESTS_SUPPORT_PROGRAM_RUN_H
 
