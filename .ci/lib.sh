@@ -121,10 +121,20 @@ check_consumer() {
 # Has the builds that follow compile through ccache, whose cache in
 # build/ccache every step shares, run after run: what a build compiles as an
 # earlier one did (the same source, compiler and flags, such as GoogleTest in
-# the two Windows builds) is taken from it.
+# the two Windows builds) is taken from it. Paths under the checkout are
+# hashed relative to the build folder, so that a file that CMake generates
+# in each build folder (such as GoogleTest's unity file) hashes alike in
+# build folders at the same depth.
 compile_through_ccache() {
   export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
-  export CCACHE_DIR=$PWD/build/ccache
+  export CCACHE_DIR=$PWD/build/ccache CCACHE_BASEDIR=$PWD
+}
+
+# Has the Windows builds that follow copy their wine prefixes from one made
+# once in build/wine-prefix, which every step shares, run after run
+# (cmake/toolchains/common/wine-prefix).
+copy_wine_prefix() {
+  export RAC_WINE_PREFIX_TEMPLATE=$PWD/build/wine-prefix
 }
 
 # Runs the steps of workflow preset $1 with the Ninja generator, which
